@@ -1,0 +1,21 @@
+// The program-wide list of graphic classes, by file extension and class name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/TGraphic.h"
+
+namespace toolkit {
+
+using GraphicFactory = std::unique_ptr<TGraphic> (*)();
+
+void RegisterFileFormat(std::string extension, std::string description, std::string className,
+                        GraphicFactory factory);
+// Removes every entry of the class.
+void UnregisterGraphicClass(std::string_view className);
+// Exact name, letter case included; nullptr when no such class is registered.
+std::unique_ptr<TGraphic> CreateGraphic(std::string_view className);
+
+}  // namespace toolkit
