@@ -1,0 +1,86 @@
+#include "tools/icon/IndexedPng.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace icon {
+namespace {
+
+// libpng reports a fatal error by calling this and expects it not to return:
+// keep the message and jump back to the setjmp in WriteIndexedPng. No C++
+// exception is thrown through the C library.
+struct ErrorManager {
+    char message[256];
+};
+
+void OnError(png_structp png, png_const_charp text) {
+    auto* manager = static_cast<ErrorManager*>(png_get_error_ptr(png));
+    std::snprintf(manager->message, sizeof manager->message, "%s", text);
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}  // nothing here is worth a word
+
+}  // namespace
+
+std::string WriteIndexedPng(const QImage& indices, const char* path) {
+    if (indices.format() != QImage::Format_Indexed8 || indices.colorCount() > 16)
+        return "not an image of at most 16 palette entries";
+
+    // Everything with a destructor is made before setjmp: a longjmp must not
+    // skip over one.
+    const int width = indices.width();
+    const int height = indices.height();
+    std::vector<png_color> palette;
+    std::vector<png_byte> alpha;
+    for (QRgb colour : indices.colorTable()) {
+        palette.push_back({static_cast<png_byte>(qRed(colour)),
+                           static_cast<png_byte>(qGreen(colour)),
+                           static_cast<png_byte>(qBlue(colour))});
+        alpha.push_back(static_cast<png_byte>(qAlpha(colour)));
+    }
+    // The transparency chunk only needs the entries up to the last non-opaque one.
+    while (!alpha.empty() && alpha.back() == 255) alpha.pop_back();
+    std::vector<png_const_bytep> rows;
+    for (int y = 0; y < height; ++y) rows.push_back(indices.constScanLine(y));
+
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return std::string(path) + ": " + std::strerror(errno);
+
+    ErrorManager manager{};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &manager, OnError, OnWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        std::fclose(file);
+        return "libpng could not be set up";
+    }
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return manager.message;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    if (!alpha.empty())
+        png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    png_set_packing(png);  // rows hold one index per byte; the file two per byte
+    png_write_image(png, const_cast<png_bytepp>(rows.data()));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(file) != 0) return std::string(path) + ": " + std::strerror(errno);
+    return {};
+}
+
+}  // namespace icon
