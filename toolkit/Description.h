@@ -24,12 +24,14 @@ namespace toolkit {
 
 struct DescriptionIdentifier {  // True, clMoneyGreen, btn1Click ...
     std::string name;
+    bool operator==(const DescriptionIdentifier&) const = default;
 };
 struct DescriptionSet {  // [fsBold, fsItalic]
     std::vector<std::string> members;
+    bool operator==(const DescriptionSet&) const = default;
 };
-using DescriptionStrings = std::vector<std::string>;    // ('a' 'b')
-using DescriptionBinary = std::vector<std::uint8_t>;    // {0A54}
+using DescriptionStrings = std::vector<std::string>;  // ('a' 'b')
+using DescriptionBinary = std::vector<std::uint8_t>;  // {0A54}
 
 // Integers, strings (UTF-8), identifiers, sets, string lists, binary blocks.
 using DescriptionValue = std::variant<std::int64_t, std::string, DescriptionIdentifier,

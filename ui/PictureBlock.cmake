@@ -1,0 +1,71 @@
+# Makes the window description that the program carries: ui/Unit1.dfm with
+# img1's "Picture.Data" holding the picture block of ui/Illustration.jpg
+# (class-name length 10, "TJPEGImage", the stream length as a signed 32-bit
+# little-endian number, the stream). The JPEG stays a file of its own so that
+# its generator can replace it; the block is made from it on every change.
+#
+# Included from ui/CMakeLists.txt, it sets UNIT1_DESCRIPTION to the made file
+# (with the resource alias TForm1) and adds the target Unit1Description.
+# Run with -P, it does the work: -DDESCRIPTION=... -DPICTURE=... -DOUTPUT=...
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    file(READ "${DESCRIPTION}" text)
+    if(PICTURE AND EXISTS "${PICTURE}")
+        file(READ "${PICTURE}" stream HEX)
+        string(TOUPPER "${stream}" stream)
+        string(LENGTH "${stream}" digits)
+        math(EXPR length "${digits} / 2")
+
+        set(hex_digits "0123456789ABCDEF")
+        set(length_le "")
+        foreach(shift 0 8 16 24)
+            math(EXPR byte "(${length} >> ${shift}) & 255")
+            math(EXPR high "${byte} >> 4")
+            math(EXPR low "${byte} & 15")
+            string(SUBSTRING "${hex_digits}" ${high} 1 high)
+            string(SUBSTRING "${hex_digits}" ${low} 1 low)
+            string(APPEND length_le "${high}${low}")
+        endforeach()
+        # 0A "TJPEGImage"
+        set(block "0A544A504547496D616765${length_le}${stream}")
+
+        # 32 bytes to a line, as the hex block of a description is laid out.
+        string(LENGTH "${block}" remaining)
+        set(lines "")
+        set(offset 0)
+        while(remaining GREATER 0)
+            string(SUBSTRING "${block}" ${offset} 64 line)
+            string(APPEND lines "\n      ${line}")
+            math(EXPR offset "${offset} + 64")
+            math(EXPR remaining "${remaining} - 64")
+        endwhile()
+        set(property "    Picture.Data = {${lines}}\n")
+
+        string(FIND "${text}" "\n  object img1: TImage\n" img1)
+        if(img1 LESS 0)
+            message(FATAL_ERROR "${DESCRIPTION}: no img1 to carry the picture")
+        endif()
+        string(SUBSTRING "${text}" ${img1} -1 tail)
+        string(FIND "${tail}" "\n  end\n" end)
+        math(EXPR cut "${img1} + ${end} + 1")
+        string(SUBSTRING "${text}" 0 ${cut} head)
+        string(SUBSTRING "${text}" ${cut} -1 tail)
+        set(text "${head}${property}${tail}")
+    endif()
+    file(WRITE "${OUTPUT}" "${text}")
+    return()
+endif()
+
+set(UNIT1_DESCRIPTION ${CMAKE_CURRENT_BINARY_DIR}/Unit1.dfm)
+# Globbed, so that the build notices when the picture first appears.
+file(GLOB unit1_picture CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Illustration.jpg)
+add_custom_command(
+    OUTPUT ${UNIT1_DESCRIPTION}
+    COMMAND ${CMAKE_COMMAND} -DDESCRIPTION=${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm
+            -DPICTURE=${unit1_picture} -DOUTPUT=${UNIT1_DESCRIPTION}
+            -P ${CMAKE_CURRENT_LIST_FILE}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm ${unit1_picture} ${CMAKE_CURRENT_LIST_FILE}
+    COMMENT "Adding the picture block to the description of Form1"
+    VERBATIM)
+add_custom_target(Unit1Description DEPENDS ${UNIT1_DESCRIPTION})
+set_source_files_properties(${UNIT1_DESCRIPTION} PROPERTIES QT_RESOURCE_ALIAS TForm1)
