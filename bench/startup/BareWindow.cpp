@@ -1,0 +1,21 @@
+// The yardstick for Project1's start-up: a bare Qt window of the same size,
+// place and colour with one label, and nothing else.
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.setGeometry(197, 121, 785, 387);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QLabel label(QStringLiteral("Тепловые явления"), &window);
+    label.move(8, 32);
+    window.show();
+    return application.exec();
+}
