@@ -11,10 +11,16 @@
 namespace toolkit {
 
 class TPicture {
-public:
+  public:
+    TPicture() = default;
+    // The graphic reports its changes to this picture.
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
     // A picture block: class-name length (one byte), the class name, then the
     // graphic's own data. A class that is not registered leaves the picture
-    // empty, silently. Failures of the graphic's reading propagate.
+    // empty, silently. Failures of the graphic's reading propagate, and the
+    // picture then keeps what it had.
     void ReadData(std::span<const std::uint8_t> block);
 
     TGraphic* Graphic() const { return graphic_.get(); }
@@ -24,7 +30,9 @@ public:
     // Called when the graphic is replaced or changes; the owning box sets it.
     std::function<void()> OnChange;
 
-private:
+  private:
+    void Changed() const;
+
     std::unique_ptr<TGraphic> graphic_;
 };
 
