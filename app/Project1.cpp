@@ -1,0 +1,26 @@
+// The main module: brings the platform up in order, creates the main window
+// and runs the event loop.
+#include <cfenv>
+#include <exception>
+
+#include "toolkit/FormatSettings.h"
+#include "toolkit/StartupFailure.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TJPEGImage.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char** argv) {
+    std::fesetround(FE_TONEAREST);
+    toolkit::ReadFormatSettings();
+    toolkit::TApplication Application(argc, argv);
+    const toolkit::JpegSupport jpegSupport;
+    try {
+        Application.Initialize();
+        Application.CreateForm(Form1);
+        Application.Run();
+    } catch (const std::exception& failure) {
+        toolkit::ReportStartupFailure(failure);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+# Application, form, controls, and building a window from its description.
+target_sources(toolkit PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ErrorDisplay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontMetrics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FormBuilder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FormatSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeyCharacters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartupFailure.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TApplication.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TColor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TComboBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TControl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TerminationSignals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TFont.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TForm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TGraphicControl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TLabel.cpp
+)
+target_link_libraries(toolkit PRIVATE ${CMAKE_DL_LIBS})

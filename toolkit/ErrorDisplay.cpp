@@ -1,0 +1,42 @@
+#include "toolkit/ErrorDisplay.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "toolkit/Guard.h"
+#include "toolkit/TApplication.h"
+
+namespace toolkit {
+
+std::string ErrorDisplayText(std::string_view message) {
+    std::string text(message);
+    // In UTF-8 every byte of a character beyond ASCII is above 0x7F, so the last
+    // byte decides as the character itself would.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > 0x2E) text += '.';
+    return text;
+}
+
+void ShowErrorDisplay(const std::string& message, const std::string& caption) {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    QString::fromStdString(ErrorDisplayText(message)), QMessageBox::Ok, active);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) active->activateWindow();
+    if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void HandleException(const std::exception& failure) noexcept {
+    // A failure of the error display itself has nowhere left to go.
+    try {
+        if (dynamic_cast<const rtl::EAbort*>(&failure)) return;
+        const TApplication* application = TApplication::Instance();
+        ShowErrorDisplay(failure.what(), application ? application->Title() : std::string());
+    } catch (...) {
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+// The report of a failure that escapes the main sequence, shown before the
+// program ends with exit code 1.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// "Exception <class> in module <module> at <offset>.\r\n<message><stop>\r\n" with
+// the offset as eight upper-case hexadecimal digits and "." as <stop> when the
+// message is not empty and does not end in ".".
+std::string StartupFailureText(std::string_view className, std::string_view module,
+                               std::uintptr_t offset, std::string_view message);
+
+// Builds the report for `failure` and shows it in a box without owner,
+// captioned "Application Error".
+void ReportStartupFailure(const std::exception& failure);
+
+}  // namespace toolkit

@@ -1,0 +1,62 @@
+#include "toolkit/TComboBox.h"
+
+#include <QLineEdit>
+
+#include "toolkit/FontMetrics.h"
+
+namespace toolkit {
+
+namespace {
+// The height a drop-down list has for its font: one item line and its frame.
+constexpr int kFrameHeight = 8;
+}  // namespace
+
+TComboBox::TComboBox(TForm& form) : TWinControl<QComboBox>(form) {
+    InitColor(clWindow, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(8);
+}
+
+void TComboBox::SetItemIndex(int index) {
+    itemIndex_ = index;
+    if (!Form().Loading()) setCurrentIndex(index);
+}
+
+void TComboBox::SetItems(const QStringList& items) {
+    clear();
+    addItems(items);
+    if (!Form().Loading()) setCurrentIndex(itemIndex_);
+}
+
+void TComboBox::SetDropDownList(bool listOnly) {
+    setEditable(!listOnly);
+    if (!listOnly && lineEdit()) lineEdit()->setText(text_);
+}
+
+void TComboBox::Loaded() {
+    // The stored position is applied once the items are there, in whatever
+    // order the description lists them.
+    setCurrentIndex(itemIndex_);
+    if (isEditable() && itemIndex_ < 0) setEditText(text_);
+    AdjustHeight();
+}
+
+void TComboBox::FontChanged() {
+    TWinControl<QComboBox>::FontChanged();
+    AdjustHeight();
+}
+
+void TComboBox::ColorChanged() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ToQColor(EffectiveColor()));
+    setPalette(palette);
+}
+
+void TComboBox::AdjustHeight() {
+    if (Form().Loading()) return;
+    QRect bounds = BoundsRect();
+    bounds.setHeight(LineHeight(Font().ToQFont()) + kFrameHeight);
+    SetBoundsRect(bounds);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,40 @@
+// A list to choose from. As a drop-down list it takes no typed text; typing
+// a letter selects the first item that begins with it.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+#include "toolkit/TWinControl.h"
+
+namespace toolkit {
+
+class TComboBox : public TWinControl<QComboBox> {
+  public:
+    explicit TComboBox(TForm& form);
+
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    void SetItems(const QStringList& items);
+    // Whether the pupil may type text (a drop-down) or only choose (a list).
+    void SetDropDownList(bool listOnly);
+    void SetDropDownCount(int count) { setMaxVisibleItems(count); }
+    // Stored; a drop-down list sizes its items from the font.
+    void SetItemHeight(int height) { itemHeight_ = height; }
+    void SetText(const QString& text) { text_ = text; }
+
+    void Loaded() override;
+
+  protected:
+    void FontChanged() override;
+    void ColorChanged() override;
+
+  private:
+    void AdjustHeight();
+
+    int itemIndex_ = -1;
+    int itemHeight_ = 0;
+    QString text_;
+};
+
+}  // namespace toolkit

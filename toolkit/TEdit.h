@@ -1,0 +1,42 @@
+// A single-line field. Every character typed into it is offered to
+// OnKeyPress first; a character set to 0 there is consumed completely.
+#pragma once
+
+#include <QLineEdit>
+
+#include "toolkit/Events.h"
+#include "toolkit/TWinControl.h"
+
+namespace toolkit {
+
+class TEdit : public TWinControl<QLineEdit> {
+  public:
+    explicit TEdit(TForm& form);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+    // Tab, Shift+Tab and arrow keys select the whole text; a click does not.
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+
+    TKeyPressEvent OnKeyPress;
+
+    void Loaded() override { AdjustHeight(); }
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+  private:
+    // Runs OnKeyPress; the character it leaves, 0 when consumed.
+    char32_t KeyPress(char32_t key);
+    // One line of the font plus the border, whatever height was stored.
+    void AdjustHeight();
+
+    bool autoSelect_ = true;
+};
+
+}  // namespace toolkit

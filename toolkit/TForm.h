@@ -1,0 +1,104 @@
+// A top-level window whose client area scrolls its content (AutoScroll).
+// The content holds the controls: the form paints those without a window of
+// their own in creation order; the others lie above them. The content extent
+// is the largest right and bottom edge of the visible controls, and scroll
+// bars appear exactly when the client area is smaller than that.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "toolkit/Events.h"
+#include "toolkit/TColor.h"
+#include "toolkit/TFont.h"
+
+class QScrollArea;
+
+namespace toolkit {
+
+class TButton;
+class TComboBox;
+class TControl;
+class TEdit;
+class TGraphicControl;
+class TImage;
+class TLabel;
+
+class TForm : public QWidget {
+  public:
+    TForm();
+    ~TForm() override;
+
+    // The class name under which the window's description is stored.
+    virtual const char* ClassName() const = 0;
+
+    // What a description may bind by name: handlers for its On... settings
+    // and the fields that receive the controls it creates.
+    struct PublishedHandler {
+        std::string_view name;
+        std::variant<TNotifyEvent, TKeyPressEvent> handler;
+    };
+    using FieldRef = std::variant<TLabel**, TButton**, TEdit**, TComboBox**, TImage**>;
+    struct PublishedField {
+        std::string_view name;
+        FieldRef field;
+    };
+    virtual std::vector<PublishedHandler> PublishedHandlers() { return {}; }
+    virtual std::vector<PublishedField> PublishedFields() { return {}; }
+
+    // Builds the window from its description and shows it when the
+    // description says it is visible. Throws rtl::EResNotFound or rtl::EReadError.
+    void Load();
+
+    // The parent of every control with a window; its origin is the content's.
+    QWidget* Client() const;
+    QScrollArea* ScrollBox() const { return scrollBox_; }
+    // Every control in creation order.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    TGraphicControl& AdoptGraphic(std::unique_ptr<TGraphicControl> control);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The window font, which controls without a font of their own follow.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    // While true, controls leave their automatic sizes for later.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    QSize ContentExtent() const { return extent_; }
+    // The outer frame's place and size on the screen, frame and title included.
+    void SetDesignedFrame(const QRect& frame);
+    // Called by the controls.
+    void ControlCreated(TControl* control) { controls_.push_back(control); }
+    void ControlDestroyed(TControl* control);
+    void ControlMoved();
+    void InvalidateContent(const QRect& area);
+    void PaintControls(QPainter& painter, const QRect& area);
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void UpdateExtent();
+    void FitFrame();
+
+    QScrollArea* scrollBox_;
+    QWidget* client_;
+    std::vector<TControl*> controls_;
+    std::vector<std::unique_ptr<TGraphicControl>> graphics_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    QSize extent_;
+    QRect designedFrame_;
+    bool frameFitted_ = true;
+    bool loading_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace toolkit

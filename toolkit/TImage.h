@@ -1,0 +1,22 @@
+// A picture box without a window of its own: draws its picture unscaled at
+// its top-left corner, cut off at its edges.
+#pragma once
+
+#include "toolkit/TGraphicControl.h"
+#include "toolkit/TPicture.h"
+
+namespace toolkit {
+
+class TImage : public TGraphicControl {
+  public:
+    explicit TImage(TForm& form);
+
+    TPicture& Picture() { return picture_; }
+
+    void Paint(QPainter& painter) override;
+
+  private:
+    TPicture picture_;
+};
+
+}  // namespace toolkit

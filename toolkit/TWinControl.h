@@ -1,0 +1,50 @@
+// A control with a window of its own, lying above the form's painted
+// controls: one Qt widget in the form's content.
+#pragma once
+
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+#include "toolkit/TControl.h"
+#include "toolkit/TForm.h"
+
+namespace toolkit {
+
+template <class Widget>
+class TWinControl : public Widget, public TControl {
+  public:
+    explicit TWinControl(TForm& form) : Widget(form.Client()), TControl(form) {}
+
+    void SetName(std::string name) override {
+        this->setObjectName(QString::fromStdString(name));
+        TControl::SetName(std::move(name));
+    }
+    QRect BoundsRect() const override { return this->geometry(); }
+    void SetBoundsRect(const QRect& bounds) override { this->setGeometry(bounds); }
+    bool Visible() const override { return !this->isHidden(); }
+    void SetVisible(bool visible) override {
+        this->setVisible(visible);
+        Form().ControlMoved();
+    }
+
+  protected:
+    // The form's content extent follows every move and size of a control.
+    void moveEvent(QMoveEvent* event) override {
+        Widget::moveEvent(event);
+        Form().ControlMoved();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        Widget::resizeEvent(event);
+        Form().ControlMoved();
+    }
+    void FontChanged() override {
+        this->setFont(Font().ToQFont());
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Text, Font().color);
+        palette.setColor(QPalette::WindowText, Font().color);
+        palette.setColor(QPalette::ButtonText, Font().color);
+        this->setPalette(palette);
+    }
+};
+
+}  // namespace toolkit
