@@ -4,9 +4,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <random>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "rtl/Exceptions.h"
 #include "tests/picture/PictureData.h"
@@ -39,8 +40,10 @@ struct Tally {
 };
 
 bool IsJpegError(const std::string& message) {
-    static const std::regex pattern("JPEG error #[0-9]+");
-    return std::regex_match(message, pattern);
+    const std::string_view prefix = "JPEG error #";
+    if (message.size() <= prefix.size() || !message.starts_with(prefix)) return false;
+    return std::all_of(message.begin() + static_cast<long>(prefix.size()), message.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Reads and draws one block as the window would; fails the test on anything
@@ -97,6 +100,7 @@ TEST_F(PictureMutation, CutsAtEverySegmentBoundary) {
     Tally tally;
     for (std::size_t offset : SegmentOffsets(stream_)) {
         for (std::size_t cut : {offset, offset + 1, offset + 2, offset + 3}) {
+            if (cut > stream_.size()) continue;
             SCOPED_TRACE(cut);
             // The block cut there, and a block whose length still counts the
             // bytes cut off.
