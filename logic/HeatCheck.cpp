@@ -58,9 +58,9 @@ std::string CorrectAnswerText(double correctAnswer, char decimalSeparator) {
 
 std::string JudgeAnswer(std::string_view answerText, double correctAnswer, char decimalSeparator) {
     const rtl::Extended answer = rtl::TextToNumber(answerText, decimalSeparator);
-    // The correct answer is always a finite double, so an answer beyond that
-    // range cannot be it.
-    if (!rtl::FitsDouble(answer)) return "Неверно";
+    // Compared in extended at the shown precision, so an answer beyond the
+    // double range is simply wrong, except the shown text of the largest
+    // double itself, which lies just above that range.
     return SameShownNumber(answer, correctAnswer) ? "Верно" : "Неверно";
 }
 

@@ -50,9 +50,10 @@ TEST(JudgeAnswer, ComparesAtTheShownPrecision) {
         {4199991600004200.0, "4199991600004200", "Верно"},
         {1e300, "1e300", "Верно"},
         {kMax, "1,7976931348623157E308", "Верно"},
-        // Beyond the double range the answer cannot be a correct answer, even
-        // where its 15 digits match the largest double's.
-        {kMax, "1,79769313486232E308", "Неверно"},
+        // The sentence shows the largest double above the double range; that
+        // text still counts, any other number beyond the range does not.
+        {kMax, "1,79769313486232E308", "Верно"},
+        {kMax, "1,79769313486233E308", "Неверно"},
         {4200, "1" + std::string(400, '0'), "Неверно"},
         {4200, "-1" + std::string(400, '0'), "Неверно"},
     };
