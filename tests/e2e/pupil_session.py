@@ -85,10 +85,9 @@ class Image:
         width, height = fields[4], fields[5]
         byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
         colours = fields[19]
-        # xwd reports 24 bits per pixel for 32-bit pixels too: the line length
-        # tells how many bytes each pixel takes.
-        stride = bytes_per_line // width
-        check(depth == 24 and bits_per_pixel in (24, 32) and stride in (3, 4),
+        # Pixels of 24 bits are packed in three bytes, lines padded.
+        stride = bits_per_pixel // 8
+        check(depth == 24 and stride in (3, 4) and bytes_per_line >= stride * width,
               "unexpected screen format")
         offset = header_size + 12 * colours
         # Red, green and blue of each 32-bit pixel, by slicing whole rows.
