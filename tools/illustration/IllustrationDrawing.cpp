@@ -92,13 +92,13 @@ const std::array<Blade, 8> kTuft = {{
 
 // Steam wisps: start above the food, then control points upwards.
 const std::array<std::array<QPointF, 4>, 3> kSteamWisps = {{
-    {{{62, 58}, {56, 48}, {66, 40}, {58, 22}}},
-    {{{72, 57}, {78, 46}, {66, 36}, {74, 14}}},
-    {{{81, 58}, {88, 49}, {78, 42}, {87, 26}}},
+    {{{61, 59}, {53, 47}, {68, 37}, {56, 18}}},
+    {{{71, 58}, {79, 45}, {63, 32}, {73, 8}}},
+    {{{81, 59}, {90, 48}, {76, 40}, {88, 20}}},
 }};
 
 // Soft edges: wide and faint first, narrow and denser on top.
-const std::array<std::pair<double, int>, 3> kSteamStrokes = {{{6.0, 40}, {4.0, 60}, {2.2, 90}}};
+const std::array<std::pair<double, int>, 3> kSteamStrokes = {{{6.5, 45}, {4.2, 70}, {2.2, 110}}};
 
 // Food floating on the stew: kind (0 potato, 1 carrot, 2 herb), centre.
 struct Morsel {
@@ -237,19 +237,35 @@ void DrawLog(QPainter& p, QPointF from, QPointF to, double thickness) {
     for (double x = 6; x < length - 6; x += 9) {
         p.drawLine(QPointF(x, thickness * 0.12), QPointF(x + 4, thickness * 0.18));
     }
-    // The end: a quarter of a round, the split faces pale, with rings.
-    QPainterPath end(QPointF(length, -thickness / 2));
-    end.lineTo(QPointF(length + 1.5, thickness / 2));
-    end.quadTo(QPointF(length - thickness * 0.5, thickness * 0.8),
-               QPointF(length - thickness * 0.75, -thickness * 0.1));
-    end.closeSubpath();
-    p.setPen(QPen(kWoodRing, 0.7));
-    p.setBrush(kWoodFace);
-    p.drawPath(end);
-    p.setPen(QPen(kWoodRing, 0.5));
-    p.drawLine(QPointF(length - 0.3, -thickness * 0.2),
-               QPointF(length - thickness * 0.35, thickness * 0.25));
+    // Both ends show the pale split faces of a quartered log, with rings.
+    for (const double end : {0.0, length}) {
+        const double out = end == 0.0 ? -1.0 : 1.0;
+        QPainterPath face(QPointF(end, -thickness / 2));
+        face.lineTo(QPointF(end + out * 1.5, thickness / 2));
+        face.quadTo(QPointF(end - out * thickness * 0.5, thickness * 0.8),
+                    QPointF(end - out * thickness * 0.75, -thickness * 0.1));
+        face.closeSubpath();
+        p.setPen(QPen(kWoodRing, 0.7));
+        p.setBrush(kWoodFace);
+        p.drawPath(face);
+        p.setPen(QPen(kWoodRing, 0.5));
+        p.drawLine(QPointF(end - out * 0.3, -thickness * 0.2),
+                   QPointF(end - out * thickness * 0.35, thickness * 0.25));
+    }
     p.restore();
+}
+
+// Sparks flying up beside the pot.
+const std::array<QPointF, 5> kSparks = {{{44, 114}, {39, 104}, {99, 110}, {104, 99}, {95, 119}}};
+
+void DrawSparks(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    for (const QPointF& s : kSparks) {
+        p.setBrush(QColor(255, 150, 30, 90));
+        p.drawEllipse(s, 1.6, 1.6);
+        p.setBrush(QColor(255, 214, 90));
+        p.drawEllipse(s, 0.7, 0.7);
+    }
 }
 
 void DrawEmbers(QPainter& p) {
@@ -392,14 +408,15 @@ QImage DrawIllustration() {
     DrawPole(p);
     for (const Branch& b : kBranches) DrawFrontProng(p, b);
 
-    DrawLog(p, {42, 141}, {97, 128}, 7);
-    DrawLog(p, {100, 141}, {45, 128}, 7);
+    DrawLog(p, {35, 144}, {104, 125}, 7);
+    DrawLog(p, {107, 144}, {38, 125}, 7);
     DrawFlames(p, kOuterFlames, QColor(255, 196, 40), QColor(255, 122, 22),
                QColor(222, 52, 12, 220));
     DrawFlames(p, kInnerFlames, QColor(255, 244, 150), QColor(255, 196, 44), QColor(255, 140, 24));
     DrawFlames(p, kCoreFlames, QColor(255, 255, 228), QColor(255, 240, 150), QColor(255, 214, 80));
     DrawLog(p, {47, 141.5}, {96, 141.5}, 7.5);
     DrawEmbers(p);
+    DrawSparks(p);
 
     DrawPot(p);
     DrawSteam(p);
