@@ -25,7 +25,7 @@ const QColor kSteamGrey(150, 152, 158);
 const QColor kGrassDark(38, 112, 30);
 const QColor kGrassLight(128, 204, 72);
 
-constexpr double kGroundY = 147.0;
+constexpr double kGroundY = 145.5;
 
 // Branches: foot, fork, tips of the two prongs.
 struct Branch {
@@ -207,11 +207,11 @@ void DrawGlow(QPainter& p) {
     p.setBrush(glow);
     p.drawEllipse(QPointF(71, 134), 42, 28);
     // Ashes under the fire.
-    QRadialGradient ash(QPointF(71, 145.5), 34);
+    QRadialGradient ash(QPointF(71, 144.0), 34);
     ash.setColorAt(0.0, QColor(90, 80, 76, 150));
     ash.setColorAt(1.0, QColor(120, 110, 100, 0));
     p.setBrush(ash);
-    p.drawEllipse(QPointF(71, 145.5), 36, 3.2);
+    p.drawEllipse(QPointF(71, 144.0), 36, 2.6);
 }
 
 // A split log: bark along its length and the light split face at one end.
