@@ -209,8 +209,6 @@ class Reader {
             set();
         } catch (const PropertyFailure& failure) {
             Fail(object, property.name, failure.reason);
-        } catch (const rtl::EReadError&) {
-            throw;
         } catch (const std::exception& failure) {
             Fail(object, property.name, failure.what());
         }

@@ -2,9 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <cxxabi.h>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "rtl/Exceptions.h"
@@ -32,8 +35,12 @@ std::string StartupFailureText(std::string_view className, std::string_view modu
     return text;
 }
 
-void ReportStartupFailure(const std::exception& failure) {
+std::string StartupFailureReport(const std::exception& failure) {
     std::string className = typeid(failure).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(className.c_str(), nullptr, nullptr, &status), &std::free);
+    if (status == 0 && readable) className = readable.get();
     std::string module = QCoreApplication::instance()
                              ? QCoreApplication::applicationFilePath().toStdString()
                              : std::string();
@@ -52,8 +59,11 @@ void ReportStartupFailure(const std::exception& failure) {
                      reinterpret_cast<std::uintptr_t>(info.dli_fbase);
         }
     }
-    const std::string text =
-        StartupFailureText(className, BaseName(module), offset, failure.what());
+    return StartupFailureText(className, BaseName(module), offset, failure.what());
+}
+
+void ReportStartupFailure(const std::exception& failure) {
+    const std::string text = StartupFailureReport(failure);
     if (!QCoreApplication::instance()) {
         std::fputs(text.c_str(), stderr);
         return;

@@ -15,7 +15,11 @@ namespace toolkit {
 std::string StartupFailureText(std::string_view className, std::string_view module,
                                std::uintptr_t offset, std::string_view message);
 
-// Builds the report for `failure` and shows it in a box without owner,
+// The report for `failure`: its class, the file and offset of the code that
+// raised it, its message.
+std::string StartupFailureReport(const std::exception& failure);
+
+// Shows the report for `failure` in a box without owner,
 // captioned "Application Error".
 void ReportStartupFailure(const std::exception& failure);
 

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -72,8 +73,20 @@ TForm::TForm() : QWidget(nullptr) {
     // A control that takes the focus while partly out of view is scrolled
     // just far enough into it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && client_->isAncestorOf(now)) scrollBox_->ensureWidgetVisible(now, 0, 0);
+        if (now && client_->isAncestorOf(now)) ScrollIntoView(now);
     });
+}
+
+void TForm::ScrollIntoView(QWidget* control) {
+    // The whole control, not only its caret (as Qt's own scroll area would).
+    const QRect area(control->mapTo(client_, QPoint(0, 0)), control->size());
+    const QSize view = scrollBox_->viewport()->size();
+    auto bring = [](QScrollBar* bar, int start, int end, int visible) {
+        if (end - bar->value() > visible) bar->setValue(end - visible);
+        if (start < bar->value()) bar->setValue(start);
+    };
+    bring(scrollBox_->horizontalScrollBar(), area.left(), area.left() + area.width(), view.width());
+    bring(scrollBox_->verticalScrollBar(), area.top(), area.top() + area.height(), view.height());
 }
 
 TForm::~TForm() {

@@ -87,6 +87,8 @@ class TForm : public QWidget {
   private:
     void UpdateExtent();
     void FitFrame();
+    // Scrolls the content just far enough for the control to be in view.
+    void ScrollIntoView(QWidget* control);
 
     QScrollArea* scrollBox_;
     QWidget* client_;

@@ -1,0 +1,131 @@
+// The texts that the application object makes: its title, the error
+// display's and the start-up report's full stops, the report itself; and the
+// Windows line heights that the layout was made with.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <string>
+
+#include "rtl/Exceptions.h"
+#include "toolkit/ApplicationTitle.h"
+#include "toolkit/ErrorDisplay.h"
+#include "toolkit/FontMetrics.h"
+#include "toolkit/StartupFailure.h"
+
+namespace {
+
+TEST(ApplicationTitle, FollowsTheProgramFileName) {
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/usr/bin/MYPROG.EXE", "Myprog"},
+        {"PUPIL.TEST.EXE", "Pupil"},
+        {"/home/pupil/heat", "heat"},
+        {"/opt/v1.2/Project1", "Project1"},  // a full stop in a folder does not count
+        {"/opt/HeatLab", "Heatlab"},
+        {"ПРОГРАММА.EXE", "Программа"},
+        {"/usr/bin/.hidden", ""},
+        {"/usr/bin/", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toolkit::ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+            << c.path;
+    }
+}
+
+TEST(ErrorDisplayText, AddsAFullStopAfterCharactersAboveIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"'' is not a valid floating point value", "'' is not a valid floating point value."},
+        {"Floating point overflow", "Floating point overflow."},
+        {"Already stopped.", "Already stopped."},
+        {"Stop!", "Stop!"},
+        {"(inner)", "(inner)"},
+        {"Неверное значение", "Неверное значение."},
+        {"Why?", "Why?."},
+        {"Reason:", "Reason:."},
+        {"Code 53", "Code 53."},
+        {"Quoted '", "Quoted '"},
+        {"Quoted \"", "Quoted \""},
+        {"List,", "List,"},
+        {"Dash-", "Dash-"},
+        {"Blank ", "Blank "},
+        {"/", "/."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toolkit::ErrorDisplayText(c.message), c.shown) << c.message;
+}
+
+TEST(StartupFailureText, FillsTheFormatWithItsOwnFullStopRule) {
+    EXPECT_EQ(toolkit::StartupFailureText("EReadError", "Project1", 0x1A2B,
+                                          "Error reading img1.Picture.Data: Stream read error"),
+              "Exception EReadError in module Project1 at 00001A2B.\r\n"
+              "Error reading img1.Picture.Data: Stream read error.\r\n");
+    const struct {
+        const char* message;
+        const char* line;
+    } cases[] = {
+        {"Resource TForm1 not found", "Resource TForm1 not found.\r\n"},
+        {"Done.", "Done.\r\n"},
+        {"Stop!", "Stop!.\r\n"},  // unlike the error display
+        {"(inner)", "(inner).\r\n"},
+        {"", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = toolkit::StartupFailureText("EResNotFound", "m", 0, c.message);
+        EXPECT_EQ(text,
+                  std::string("Exception EResNotFound in module m at 00000000.\r\n") + c.line);
+    }
+}
+
+[[gnu::noinline]] void RaiseReadError() { throw rtl::EReadError("Broken"); }
+
+TEST(StartupFailureReport, NamesTheClassTheModuleAndTheRaisingPlace) {
+    std::string report;
+    try {
+        RaiseReadError();
+    } catch (const std::exception& failure) {
+        report = toolkit::StartupFailureReport(failure);
+    }
+    const std::string program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    const std::string head = "Exception EReadError in module " + program + " at ";
+    ASSERT_EQ(report.substr(0, head.size()), head) << report;
+    const std::string offset = report.substr(head.size(), 8);
+    const std::uintptr_t value = std::stoull(offset, nullptr, 16);
+    // Inside the program file, not an absolute address of this run.
+    EXPECT_GT(value, 0u);
+    EXPECT_LT(value, static_cast<std::uintptr_t>(
+                         QFileInfo(QCoreApplication::applicationFilePath()).size()));
+    EXPECT_EQ(report.substr(head.size() + 8), ".\r\nBroken.\r\n");
+    EXPECT_EQ(offset.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+}
+
+TEST(StartupFailureReport, ForeignFailuresCarryTheirTypeName) {
+    const std::string report = toolkit::StartupFailureReport(std::bad_alloc());
+    EXPECT_EQ(report.rfind("Exception std::bad_alloc in module ", 0), 0u) << report;
+}
+
+TEST(LineHeight, IsTheWindowsAscentPlusDescent) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
+    const struct {
+        int pixels;
+        bool bold;
+        int line;
+    } cases[] = {{16, false, 19}, {16, true, 19}, {20, false, 24}, {20, true, 24}};
+    for (const auto& c : cases) {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(c.pixels);
+        font.setBold(c.bold);
+        EXPECT_EQ(toolkit::LineHeight(font), c.line) << c.pixels << (c.bold ? " bold" : "");
+        EXPECT_LT(toolkit::LineAscent(font), c.line);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The real main window, built from the description that the program carries,
+// shown and active on the offscreen platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "toolkit/TButton.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "ui/Unit1.h"
+
+class Form1Test : public testing::Test {
+  protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>();
+        form_->Load();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void TearDown() override { form_.reset(); }
+
+    TForm1& Form() { return *form_; }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focused(), key, modifiers);
+    }
+
+    // Types letters that QTest cannot name, as a keyboard of their alphabet would.
+    static void TypeLetters(QWidget* target, const QString& letters) {
+        for (const QChar letter : letters) {
+            const int key = letter.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+
+    // What the error display showed while `action` ran; its OK is pressed.
+    struct Shown {
+        int boxes = 0;
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        bool applicationModal = false;
+    };
+    Shown WithErrorDisplay(const std::function<void()>& action) {
+        Shown shown;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            ++shown.boxes;
+            shown.text = box->text();
+            shown.caption = box->windowTitle();
+            shown.icon = box->icon();
+            shown.buttons = static_cast<int>(box->buttons().size());
+            shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        answer.start();
+        action();
+        answer.stop();
+        return shown;
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
