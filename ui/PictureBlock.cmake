@@ -4,14 +4,14 @@
 # little-endian number, the stream). The JPEG stays a file of its own so that
 # its generator can replace it; the block is made from it on every change.
 #
-# Included from ui/CMakeLists.txt, it sets UNIT1_DESCRIPTION to the made file
-# (with the resource alias TForm1) and adds the target Unit1Description.
-# Run with -P, it does the work: -DDESCRIPTION=... -DPICTURE=... -DOUTPUT=...
+# Sets UNIT1_DESCRIPTION to the made file, with the resource alias TForm1.
+# It is made while configuring, so that it exists before anything that
+# embeds it is built; a change of either input configures again.
 
-if(CMAKE_SCRIPT_MODE_FILE)
-    file(READ "${DESCRIPTION}" text)
-    if(PICTURE AND EXISTS "${PICTURE}")
-        file(READ "${PICTURE}" stream HEX)
+function(heat_make_description description picture output)
+    file(READ "${description}" text)
+    if(EXISTS "${picture}")
+        file(READ "${picture}" stream HEX)
         string(TOUPPER "${stream}" stream)
         string(LENGTH "${stream}" digits)
         math(EXPR length "${digits} / 2")
@@ -41,9 +41,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
         endwhile()
         set(property "    Picture.Data = {${lines}}\n")
 
+        # Last in img1's entry, before its "end".
         string(FIND "${text}" "\n  object img1: TImage\n" img1)
         if(img1 LESS 0)
-            message(FATAL_ERROR "${DESCRIPTION}: no img1 to carry the picture")
+            message(FATAL_ERROR "${description}: no img1 to carry the picture")
         endif()
         string(SUBSTRING "${text}" ${img1} -1 tail)
         string(FIND "${tail}" "\n  end\n" end)
@@ -52,20 +53,17 @@ if(CMAKE_SCRIPT_MODE_FILE)
         string(SUBSTRING "${text}" ${cut} -1 tail)
         set(text "${head}${property}${tail}")
     endif()
-    file(WRITE "${OUTPUT}" "${text}")
-    return()
-endif()
+    # Rewritten only when it changes, so that nothing is embedded again for nothing.
+    file(WRITE "${output}.new" "${text}")
+    file(COPY_FILE "${output}.new" "${output}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${output}.new")
+endfunction()
 
 set(UNIT1_DESCRIPTION ${CMAKE_CURRENT_BINARY_DIR}/Unit1.dfm)
-# Globbed, so that the build notices when the picture first appears.
+# Globbed, so that the build also notices when the picture first appears.
 file(GLOB unit1_picture CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Illustration.jpg)
-add_custom_command(
-    OUTPUT ${UNIT1_DESCRIPTION}
-    COMMAND ${CMAKE_COMMAND} -DDESCRIPTION=${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm
-            -DPICTURE=${unit1_picture} -DOUTPUT=${UNIT1_DESCRIPTION}
-            -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm ${unit1_picture} ${CMAKE_CURRENT_LIST_FILE}
-    COMMENT "Adding the picture block to the description of Form1"
-    VERBATIM)
-add_custom_target(Unit1Description DEPENDS ${UNIT1_DESCRIPTION})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm ${unit1_picture})
+heat_make_description(${CMAKE_CURRENT_SOURCE_DIR}/Unit1.dfm "${unit1_picture}"
+                      ${UNIT1_DESCRIPTION})
 set_source_files_properties(${UNIT1_DESCRIPTION} PROPERTIES QT_RESOURCE_ALIAS TForm1)
