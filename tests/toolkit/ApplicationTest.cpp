@@ -1,48 +1,81 @@
-// What the application object does at run time: the start-up failure box,
-// and reading the decimal separator again when the locale changes.
+// What the application object does at run time: the error display, the
+// start-up failure box, and reading the decimal separator again when the locale changes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/FormatSettings.h"
+#include "toolkit/Guard.h"
 #include "toolkit/StartupFailure.h"
 
 namespace {
 
-TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
+// What a message box showed while `action` ran; its OK is pressed.
+struct Shown {
+    int boxes = 0;
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
+};
+
+Shown WhileRunning(const std::function<void()>& action) {
+    Shown shown;
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
+        ++shown.boxes;
+        shown.caption = box->windowTitle();
+        shown.text = box->text();
+        shown.icon = box->icon();
+        shown.buttons = box->buttons().size();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     answer.start();
-    toolkit::ReportStartupFailure(rtl::EResNotFound("Resource TForm1 not found"));
+    action();
     answer.stop();
-    EXPECT_EQ(caption, QStringLiteral("Application Error"));
+    return shown;
+}
+
+TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
+    const Shown failed = WhileRunning(
+        [] { toolkit::Guard([] { throw rtl::EOverflow("Floating point overflow"); }); });
+    EXPECT_EQ(failed.boxes, 1);
+    EXPECT_EQ(failed.caption, QStringLiteral("toolkit_tests"));
+    EXPECT_EQ(failed.text, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(failed.icon, QMessageBox::Critical);
+    EXPECT_EQ(failed.buttons, 1);
+    // Failures that are not ours are shown the same way.
+    const Shown foreign =
+        WhileRunning([] { toolkit::Guard([] { throw std::runtime_error("Lost!"); }); });
+    EXPECT_EQ(foreign.text, QStringLiteral("Lost!"));
+    const Shown aborted = WhileRunning([] { toolkit::Guard([] { throw rtl::EAbort("quiet"); }); });
+    EXPECT_EQ(aborted.boxes, 0);
+}
+
+TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
+    const Shown shown = WhileRunning(
+        [] { toolkit::ReportStartupFailure(rtl::EResNotFound("Resource TForm1 not found")); });
+    EXPECT_EQ(shown.boxes, 1);
+    EXPECT_EQ(shown.caption, QStringLiteral("Application Error"));
     EXPECT_TRUE(
-        text.startsWith(QStringLiteral("Exception EResNotFound in module toolkit_tests at ")))
-        << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, 1);
+        shown.text.startsWith(QStringLiteral("Exception EResNotFound in module toolkit_tests at ")))
+        << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.buttons, 1);
 }
 
 class LocaleEnvironment {

@@ -14,6 +14,9 @@ bool HaveTahoma() { return QFontDatabase::hasFamily(QStringLiteral("Tahoma")); }
 
 TEST_F(Form1Test, EveryControlHasItsStoredPlace) {
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Тепловые явления"));
+    // No icon of its own: the application's MAINICON, 32 by 32.
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_EQ(Form().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     // Without a window manager there is no frame: the client area is the frame's size.
     EXPECT_EQ(Form().frameGeometry(), QRect(197, 121, 785, 387));
     const struct {
