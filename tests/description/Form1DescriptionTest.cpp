@@ -52,12 +52,12 @@ std::string Text(const DescriptionObject& object, const std::string& property) {
     return std::get<std::string>(*value);
 }
 
-class Form1Description : public testing::Test {
+class CarriedDescription : public testing::Test {
   protected:
     DescriptionObject form_ = toolkit::ParseDescription(ReadFile(HEAT_UNIT1_DESCRIPTION));
 };
 
-TEST_F(Form1Description, HoldsTheTenControlsInCreationOrder) {
+TEST_F(CarriedDescription, HoldsTheTenControlsInCreationOrder) {
     EXPECT_EQ(form_.name, "Form1");
     EXPECT_EQ(form_.className, "TForm1");
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -69,7 +69,7 @@ TEST_F(Form1Description, HoldsTheTenControlsInCreationOrder) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST_F(Form1Description, TextsAreExact) {
+TEST_F(CarriedDescription, TextsAreExact) {
     // Three runs of blanks where the list and the two fields lie over the
     // sentence, and the Cyrillic Es (U+0421) in "С ?".
     const std::string question = "Сколько" + std::string(24, ' ') +
@@ -91,7 +91,7 @@ TEST_F(Form1Description, TextsAreExact) {
                                                           "Киросина", "Пороха"}));
 }
 
-TEST_F(Form1Description, NamesTheFourHandlers) {
+TEST_F(CarriedDescription, NamesTheFourHandlers) {
     const std::vector<std::pair<std::string, std::string>> wiring = {
         {"btn1", "OnClick=btn1Click"},
         {"edt1", "OnKeyPress=edt1KeyPress"},
@@ -110,7 +110,7 @@ TEST_F(Form1Description, NamesTheFourHandlers) {
 
 // 10, "TJPEGImage", the stream length as a signed 32-bit little-endian
 // number, then the stream, exactly as the committed file holds it.
-TEST_F(Form1Description, CarriesThePictureBlockOfTheIllustration) {
+TEST_F(CarriedDescription, CarriesThePictureBlockOfTheIllustration) {
     const std::string stream = ReadFile(HEAT_ILLUSTRATION);
     const DescriptionValue* data = Find(Child(form_, "img1"), "Picture.Data");
     if (stream.empty()) {
