@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MessageBoxWatch.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/FormatSettings.h"
@@ -20,34 +21,6 @@
 #include "toolkit/StartupFailure.h"
 
 namespace {
-
-// What a message box showed while `action` ran; its OK is pressed.
-struct Shown {
-    int boxes = 0;
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-};
-
-Shown WhileRunning(const std::function<void()>& action) {
-    Shown shown;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        ++shown.boxes;
-        shown.caption = box->windowTitle();
-        shown.text = box->text();
-        shown.icon = box->icon();
-        shown.buttons = box->buttons().size();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    answer.start();
-    action();
-    answer.stop();
-    return shown;
-}
 
 TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
     const Shown failed = WhileRunning(

@@ -9,13 +9,17 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "MessageBoxWatch.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/GraphicClasses.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 
 namespace {
@@ -241,6 +245,46 @@ TEST(FormDescription, ScalesControlsAndOwnFontsByTheLineOfTheWindowFont) {
     EXPECT_EQ(form->box->BoundsRect().height(), 24 + 8);
     // The window's own place and size are never scaled.
     EXPECT_EQ(form->geometry(), QRect(10, 20, 400, 300));
+}
+
+// A graphic that fails whenever it is drawn, as a damaged JPEG stream does.
+class FailingGraphic : public toolkit::TGraphic {
+  public:
+    int Width() const override { return 10; }
+    int Height() const override { return 10; }
+    void Draw(QPainter&, const QRect&) override {
+        ++draws;
+        throw rtl::EJPEG("JPEG error #1");
+    }
+    void ReadData(std::span<const std::uint8_t>) override {}
+    static inline int draws = 0;
+};
+
+TEST(FormPainting, AFailingPaintGoesToTheErrorDisplayAfterThePaint) {
+    toolkit::RegisterFileFormat("fail", "Failing", "TFailing", [] {
+        return std::unique_ptr<toolkit::TGraphic>(new FailingGraphic);
+    });
+    // The block: class-name length 8, "TFailing".
+    const auto form = Build(Damaged("  object go: TButton", R"(  object picture: TImage
+    Left = 300
+    Top = 10
+    Width = 20
+    Height = 20
+    Picture.Data = {08544661696C696E67}
+  end
+  object go: TButton)"));
+    const Shown shown = WhileRunning([&form] {
+        form->show();
+        QApplication::processEvents();
+        form->Client()->repaint();
+        QApplication::processEvents();
+    });
+    toolkit::UnregisterGraphicClass("TFailing");
+    EXPECT_GE(FailingGraphic::draws, 1);
+    EXPECT_GE(shown.boxes, 1);
+    EXPECT_EQ(shown.text, QStringLiteral("JPEG error #1."));
+    // The rest of the window is painted all the same.
+    EXPECT_EQ(form->grab().toImage().pixelColor(390, 290), QColor(0xC0, 0xDC, 0xC0));
 }
 
 }  // namespace
