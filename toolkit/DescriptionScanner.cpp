@@ -116,18 +116,16 @@ Token DescriptionScanner::ScanString() {
     result.line = line_;
     while (Peek() == '\'' || Peek() == '#') {
         if (Peek() == '#') {
-            ++pos_;
-            const bool hex = Peek() == '$';
-            if (hex) ++pos_;
-            char32_t code = 0;
-            std::size_t digits = 0;
-            for (;; ++pos_, ++digits) {
-                const int value = hex ? HexDigit(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
-                if (value < 0) break;
-                code = code * (hex ? 16 : 10) + static_cast<char32_t>(value);
-                if (code > 0x10FFFF) return MakeError(kInvalidCharacterCode);
+            char32_t code;
+            if (!ScanCharacterCode(code)) return MakeError(kInvalidCharacterCode);
+            // A character beyond the 16-bit range may come as its UTF-16 pair.
+            if (code >= 0xD800 && code <= 0xDBFF && Peek() == '#') {
+                char32_t low;
+                if (!ScanCharacterCode(low)) return MakeError(kInvalidCharacterCode);
+                if (low < 0xDC00 || low > 0xDFFF) return MakeError(kInvalidCharacterCode);
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             }
-            if (digits == 0 || !IsScalarValue(code)) return MakeError(kInvalidCharacterCode);
+            if (!IsScalarValue(code)) return MakeError(kInvalidCharacterCode);
             AppendUtf8(result.string, code);
             continue;
         }
@@ -152,6 +150,22 @@ Token DescriptionScanner::ScanString() {
         ++pos_;  // the closing quote
     }
     return result;
+}
+
+// #1058 or #$422; false when there are no digits or the code is too large.
+bool DescriptionScanner::ScanCharacterCode(char32_t& code) {
+    ++pos_;  // #
+    const bool hex = Peek() == '$';
+    if (hex) ++pos_;
+    code = 0;
+    std::size_t digits = 0;
+    for (;; ++pos_, ++digits) {
+        const int value = hex ? HexDigit(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
+        if (value < 0) break;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(value);
+        if (code > 0x10FFFF) return false;
+    }
+    return digits > 0;
 }
 
 // {hex digits}, whitespace and line breaks allowed anywhere between them.

@@ -46,6 +46,7 @@ class DescriptionScanner {
     Token ScanName();
     Token ScanInteger();
     Token ScanString();
+    bool ScanCharacterCode(char32_t& code);
     Token ScanBinary();
     Token MakeError(const char* reason);
 

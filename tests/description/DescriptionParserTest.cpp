@@ -78,6 +78,7 @@ const ValueCase kValueCases[] = {
     {"#$422'x'", std::string("Тx")},
     {"#39", std::string("'")},
     {"#128293", std::string("\U0001F525")},
+    {"#55357#56613", std::string("\U0001F525")},  // the same as a UTF-16 pair
     {"#0", std::string(1, '\0')},
     {"'град. '#1057' ?'", std::string("град. С ?")},
     {"'first ' +\n    'second'", std::string("first second")},
@@ -181,6 +182,9 @@ const FailureCase kFailureCases[] = {
     {"object A: TA P = # end", "Error reading A.P: Invalid character code at line 1"},
     {"object A: TA P = #$ end", "Error reading A.P: Invalid character code at line 1"},
     {"object A: TA P = #55296 end", "Error reading A.P: Invalid character code at line 1"},
+    {"object A: TA P = #55357'a' end", "Error reading A.P: Invalid character code at line 1"},
+    {"object A: TA P = #55357#65 end", "Error reading A.P: Invalid character code at line 1"},
+    {"object A: TA P = #56613 end", "Error reading A.P: Invalid character code at line 1"},
     {"object A: TA P = #1114112 end", "Error reading A.P: Invalid character code at line 1"},
     {"object A: TA P = #99999999999999999999999 end",
      "Error reading A.P: Invalid character code at line 1"},
