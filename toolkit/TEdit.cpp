@@ -86,12 +86,18 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     Guard([&] {
+        const int caret = cursorPosition();
         QLineEdit::focusInEvent(event);
-        if (!autoSelect_) return;
-        // Qt selects on Tab itself; the arrow keys of a button move the focus
-        // as Tab does. A click keeps the caret where it went.
         const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) selectAll();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+        // Qt selects on Tab by itself; the arrow keys of a button move the
+        // focus as Tab does. A click keeps the caret where it went.
+        if (autoSelect_) {
+            selectAll();
+        } else {
+            deselect();
+            setCursorPosition(caret);
+        }
     });
 }
 

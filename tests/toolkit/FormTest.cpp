@@ -183,6 +183,22 @@ TEST_F(ShownForm, HandlersAndFieldsAreBoundByName) {
     EXPECT_EQ(QApplication::focusWidget(), form_->go);
 }
 
+TEST(FormFields, AutoSelectOffKeepsTheCaretOnTab) {
+    for (const bool autoSelect : {true, false}) {
+        const auto form = Build(Damaged(
+            "    TabOrder = 1\n",
+            autoSelect ? "    TabOrder = 1\n" : "    TabOrder = 1\n    AutoSelect = False\n"));
+        form->box->setText(QStringLiteral("123"));
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->go->setFocus();
+        QTest::keyClick(form->go, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form->box);
+        EXPECT_EQ(form->box->hasSelectedText(), autoSelect);
+    }
+}
+
 TEST(FormDescription, FailuresNameTheObjectAndTheProperty) {
     const struct {
         const char* from;
