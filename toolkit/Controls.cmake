@@ -1,5 +1,9 @@
 # Application, form, controls, and building a window from its description.
 target_sources(toolkit PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleComboBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleContent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleFactory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleGraphic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorDisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontMetrics.cpp

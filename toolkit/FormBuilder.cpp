@@ -227,6 +227,10 @@ class Reader {
             frame_.setHeight(std::max(0, AsInt(value)));
         } else if (name == "Caption") {
             form_.setWindowTitle(AsText(value));
+        } else if (name == "AccessibleName") {
+            form_.setAccessibleName(AsText(value));
+        } else if (name == "AccessibleDescription") {
+            form_.setAccessibleDescription(AsText(value));
         } else if (name == "Color") {
             form_.SetColor(AsColor(value));
         } else if (name.starts_with("Font.")) {
@@ -359,6 +363,10 @@ class Reader {
             CheckSet(value, {"akLeft", "akTop", "akRight", "akBottom"});
         } else if (name == "Hint") {
             AsText(value);
+        } else if (name == "AccessibleName") {
+            control.SetAccessibleName(AsText(value));
+        } else if (name == "AccessibleDescription") {
+            control.SetAccessibleDescription(AsText(value));
         } else if (name == "Tag") {
             AsInteger(value);
         } else if (!SetClassProperty(control, name, value)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <string>
 
 #include "toolkit/TColor.h"
@@ -51,6 +52,10 @@ class TControl {
     void Refresh();
     // Called once the whole description has been applied.
     virtual void Loaded() {}
+
+    // What a screen reader says for the control, and what it adds on request.
+    virtual void SetAccessibleName(const QString& name) = 0;
+    virtual void SetAccessibleDescription(const QString& description) = 0;
 
   protected:
     virtual void FontChanged() {}

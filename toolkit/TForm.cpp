@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Guard.h"
 #include "toolkit/TGraphicControl.h"
@@ -24,6 +25,8 @@ constexpr QEvent::Type kPaintFailed = QEvent::User;
 class FormClient : public QWidget {
   public:
     FormClient(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+    const TForm& Form() const { return form_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -60,6 +63,8 @@ class FormScrollBox : public QScrollArea {
 }  // namespace
 
 TForm::TForm() : QWidget(nullptr) {
+    // Before the content exists, so that screen readers find the painted controls in it.
+    InstallAccessibleFactory();
     scrollBox_ = new FormScrollBox(this);
     scrollBox_->setFrameShape(QFrame::NoFrame);
     scrollBox_->setFocusPolicy(Qt::NoFocus);
@@ -98,6 +103,11 @@ TForm::~TForm() {
 void TForm::Load() { LoadForm(*this); }
 
 QWidget* TForm::Client() const { return client_; }
+
+const TForm* TForm::OfContent(const QObject* object) {
+    const auto* content = dynamic_cast<const FormClient*>(object);
+    return content ? &content->Form() : nullptr;
+}
 
 TGraphicControl& TForm::AdoptGraphic(std::unique_ptr<TGraphicControl> control) {
     graphics_.push_back(std::move(control));

@@ -55,6 +55,8 @@ class TForm : public QWidget {
 
     // The parent of every control with a window; its origin is the content's.
     QWidget* Client() const;
+    // The form whose content `object` is, or none.
+    static const TForm* OfContent(const QObject* object);
     QScrollArea* ScrollBox() const { return scrollBox_; }
     // Every control in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -69,6 +71,8 @@ class TForm : public QWidget {
     // While true, controls leave their automatic sizes for later.
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
+    // True from the start of the destructor: the controls are being taken down.
+    bool Destroying() const { return destroying_; }
 
     QSize ContentExtent() const { return extent_; }
     // The outer frame's place and size on the screen, frame and title included.

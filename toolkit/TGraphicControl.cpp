@@ -4,6 +4,11 @@
 
 namespace toolkit {
 
+void TGraphicControl::SetName(std::string name) {
+    setObjectName(QString::fromStdString(name));
+    TControl::SetName(std::move(name));
+}
+
 void TGraphicControl::SetBoundsRect(const QRect& bounds) {
     if (bounds == bounds_) return;
     Invalidate();

@@ -14,6 +14,7 @@ class TImage : public TGraphicControl {
     TPicture& Picture() { return picture_; }
 
     void Paint(QPainter& painter) override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
 
   private:
     TPicture picture_;

@@ -14,6 +14,16 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     AdjustBounds();
     Invalidate();
+    // Announced as Qt's own labels do: a screen reader says the new text.
+    if (!Form().Loading() && TGraphicControl::AccessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TLabel::AccessibleName() const {
+    const QString stored = TGraphicControl::AccessibleName();
+    return stored.isEmpty() ? caption_.simplified() : stored;
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -1,5 +1,6 @@
 // A one-line text that sizes itself to its caption (AutoSize) and fills its
-// rectangle with its colour before drawing the text.
+// rectangle with its colour before drawing the text. Screen readers read the
+// caption as its name and hear when it changes.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,11 @@ class TLabel : public TGraphicControl {
 
     void Paint(QPainter& painter) override;
     void Loaded() override { AdjustBounds(); }
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    // The stored name if there is one, else the caption as it is read:
+    // blanks that only make room for other controls become one.
+    QString AccessibleName() const override;
 
   protected:
     void FontChanged() override;

@@ -22,6 +22,10 @@ class TWinControl : public Widget, public TControl {
     QRect BoundsRect() const override { return this->geometry(); }
     void SetBoundsRect(const QRect& bounds) override { this->setGeometry(bounds); }
     bool Visible() const override { return !this->isHidden(); }
+    void SetAccessibleName(const QString& name) override { this->setAccessibleName(name); }
+    void SetAccessibleDescription(const QString& description) override {
+        this->setAccessibleDescription(description);
+    }
     void SetVisible(bool visible) override {
         this->setVisible(visible);
         Form().ControlMoved();

@@ -6,6 +6,7 @@ object Form1: TForm1
   BorderIcons = [biSystemMenu, biMinimize, biMaximize]
   BorderStyle = bsSizeable
   Caption = 'Тепловые явления'
+  AccessibleDescription = 'Упражнение: сколько топлива нужно сжечь, чтобы нагреть воду'
   Color = clMoneyGreen
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clBlack
@@ -25,6 +26,7 @@ object Form1: TForm1
     Width = 789
     Height = 19
     Caption = 'Сколько                        нужно сжечь, чтобы нагреть воду массой             кг на             град. С ?'
+    AccessibleDescription = 'Вопрос задачи: в нём выбирают вид топлива, массу воды и на сколько градусов её нагреть'
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clBlack
     Font.Height = -16
@@ -38,6 +40,7 @@ object Form1: TForm1
     Width = 116
     Height = 19
     Caption = 'Введите ответ: '
+    AccessibleDescription = 'Подпись к полю ответа'
   end
   object lbl4: TLabel
     Left = 280
@@ -45,6 +48,7 @@ object Form1: TForm1
     Width = 15
     Height = 19
     Caption = '   '
+    AccessibleDescription = 'Итог проверки: верно или неверно'
     Color = clMoneyGreen
     ParentColor = False
     Font.Charset = DEFAULT_CHARSET
@@ -60,6 +64,7 @@ object Form1: TForm1
     Width = 25
     Height = 20
     Caption = '   '
+    AccessibleDescription = 'Правильный ответ, который показывает проверка'
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clMaroon
     Font.Height = -16
@@ -72,6 +77,8 @@ object Form1: TForm1
     Top = 144
     Width = 145
     Height = 153
+    AccessibleName = 'котелок над костром'
+    AccessibleDescription = 'Рисунок: чёрный котелок висит над горящим костром'
   end
   object btn1: TButton
     Left = 16
@@ -79,6 +86,7 @@ object Form1: TForm1
     Width = 153
     Height = 25
     Caption = 'Проверить'
+    AccessibleDescription = 'Проверяет ваш ответ: показывает правильный ответ и пишет, верно или неверно'
     TabOrder = 0
     OnClick = btn1Click
   end
@@ -90,6 +98,8 @@ object Form1: TForm1
     Color = clWindow
     TabOrder = 1
     Text = '0'
+    AccessibleName = 'ваш ответ, кг'
+    AccessibleDescription = 'Сколько килограммов топлива нужно сжечь; вводятся только цифры'
     OnKeyPress = edt1KeyPress
   end
   object edt2: TEdit
@@ -108,6 +118,8 @@ object Form1: TForm1
     ParentFont = False
     TabOrder = 2
     Text = '1'
+    AccessibleName = 'масса воды, кг'
+    AccessibleDescription = 'Сколько нужно сжечь, чтобы нагреть воду массой кг на град. С ?'
     OnKeyPress = edt2KeyPress
   end
   object edt3: TEdit
@@ -124,6 +136,8 @@ object Form1: TForm1
     ParentFont = False
     TabOrder = 3
     Text = '1'
+    AccessibleName = 'на сколько градусов нагреть'
+    AccessibleDescription = 'Сколько нужно сжечь, чтобы нагреть воду массой кг на град. С ?'
     OnKeyPress = edt3KeyPress
   end
   object cbb1: TComboBox
@@ -138,6 +152,8 @@ object Form1: TForm1
     ItemIndex = 0
     TabOrder = 4
     Text = 'Дров'
+    AccessibleName = 'вид топлива'
+    AccessibleDescription = 'Сколько нужно сжечь, чтобы нагреть воду массой кг на град. С ?'
     Items.Strings = (
       'Дров'
       'Угля'

@@ -1,0 +1,70 @@
+#include "toolkit/AccessibleComboBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace toolkit {
+
+AccessibleComboBox::AccessibleComboBox(QComboBox* list)
+    : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+QComboBox* AccessibleComboBox::List() const { return static_cast<QComboBox*>(widget()); }
+
+QString AccessibleComboBox::text(QAccessible::Text t) const {
+    switch (t) {
+        case QAccessible::Name:
+            if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+            return List()->currentText();
+        case QAccessible::Value:
+            return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State AccessibleComboBox::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = List()->view()->isVisible();
+    return state;
+}
+
+// The opened list, then, when text may be typed, the field.
+int AccessibleComboBox::childCount() const { return List()->isEditable() ? 2 : 1; }
+
+QAccessibleInterface* AccessibleComboBox::child(int index) const {
+    if (index == 0) return QAccessible::queryAccessibleInterface(List()->view());
+    if (index == 1 && List()->isEditable()) {
+        return QAccessible::queryAccessibleInterface(List()->lineEdit());
+    }
+    return nullptr;
+}
+
+int AccessibleComboBox::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) return -1;
+    if (child->object() == List()->view()) return 0;
+    if (List()->isEditable() && child->object() == List()->lineEdit()) return 1;
+    return -1;
+}
+
+QStringList AccessibleComboBox::actionNames() const {
+    return {QAccessibleActionInterface::showMenuAction(),
+            QAccessibleActionInterface::pressAction()};
+}
+
+QString AccessibleComboBox::localizedActionDescription(const QString& action) const {
+    if (!actionNames().contains(action)) return {};
+    return QComboBox::tr("Open the combo box selection popup");
+}
+
+void AccessibleComboBox::doAction(const QString& action) {
+    if (!actionNames().contains(action)) return;
+    if (List()->view()->isVisible()) {
+        List()->hidePopup();
+    } else {
+        List()->showPopup();
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,32 @@
+// A list to choose from as a screen reader sees it. Qt on Linux names a list
+// by its selected item and leaves its meaning to a label that points at it;
+// the lists here lie in a sentence, with no such label, so their name is the
+// accessible name they carry and the selected item is their value.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QComboBox;
+
+namespace toolkit {
+
+class AccessibleComboBox : public QAccessibleWidget {
+  public:
+    explicit AccessibleComboBox(QComboBox* list);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    QStringList actionNames() const override;
+    QString localizedActionDescription(const QString& action) const override;
+    void doAction(const QString& action) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QComboBox* List() const;
+};
+
+}  // namespace toolkit

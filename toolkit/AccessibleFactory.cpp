@@ -1,0 +1,38 @@
+#include "toolkit/AccessibleFactory.h"
+
+#include <QAccessible>
+
+#include "toolkit/AccessibleComboBox.h"
+#include "toolkit/AccessibleContent.h"
+#include "toolkit/AccessibleGraphic.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TGraphicControl.h"
+
+namespace toolkit {
+
+namespace {
+
+// Called for each class of the object, most derived first, until one answers.
+QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* graphic = dynamic_cast<TGraphicControl*>(object)) {
+        return new AccessibleGraphic(*graphic);
+    }
+    if (auto* list = dynamic_cast<TComboBox*>(object)) return new AccessibleComboBox(list);
+    if (const TForm* form = TForm::OfContent(object)) {
+        return new AccessibleContent(static_cast<QWidget*>(object), *form);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&CreateAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace toolkit
