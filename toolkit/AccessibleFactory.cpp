@@ -1,6 +1,7 @@
 #include "toolkit/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "toolkit/AccessibleComboBox.h"
 #include "toolkit/AccessibleContent.h"
@@ -22,6 +23,9 @@ QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* ob
     if (const TForm* form = TForm::OfContent(object)) {
         return new AccessibleContent(static_cast<QWidget*>(object), *form);
     }
+    // A form is a window of its own, which Qt reports only for its own window classes.
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 

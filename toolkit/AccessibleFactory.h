@@ -1,5 +1,5 @@
 // Makes the accessible interfaces of the toolkit's own kinds of objects:
-// the painted controls, the lists and the forms' content.
+// the forms, their content, the painted controls and the lists.
 #pragma once
 
 namespace toolkit {
