@@ -11,6 +11,9 @@
 #include <QAccessibleBridgePlugin>
 #include <QtPlugin>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Form1Fixture.h"
 
@@ -43,7 +46,14 @@ class ListeningBridgePlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "Form1AccessibilityTest.json")
 
   public:
-    QAccessibleBridge* create(const QString&) override { return new ListeningBridge; }
+    QAccessibleBridge* create(const QString&) override {
+        auto* bridge = new ListeningBridge;
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt keeps its bridges to the end of the program and does not free them here.
+        __lsan_ignore_object(bridge);
+#endif
+        return bridge;
+    }
 };
 
 namespace {
