@@ -16,6 +16,8 @@
 #endif
 
 #include "Form1Fixture.h"
+#include "rtl/Exceptions.h"
+#include "toolkit/FormBuilder.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ struct Heard {
 
 // Where the listening bridge writes; empty while no test listens.
 std::vector<Heard>* g_heard = nullptr;
+
+struct Listening {
+    explicit Listening(std::vector<Heard>& heard) { g_heard = &heard; }
+    ~Listening() { g_heard = nullptr; }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
 
 class ListeningBridge : public QAccessibleBridge {
   public:
@@ -58,31 +67,28 @@ class ListeningBridgePlugin : public QAccessibleBridgePlugin {
 
 namespace {
 
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+// What was heard of `object`'s name changing, in order.
+std::vector<QString> NamesHeard(const std::vector<Heard>& heard, QObject* object) {
+    std::vector<QString> names;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::NameChanged && h.object == object) names.push_back(h.name);
+    }
+    return names;
+}
+
 class Form1Accessibility : public Form1Test {
   protected:
     void SetUp() override {
         Form1Test::SetUp();
-        g_heard = &heard_;
-    }
-    void TearDown() override {
-        g_heard = nullptr;
-        Form1Test::TearDown();
-    }
-
-    static QAccessibleInterface* Of(QObject* object) {
-        return QAccessible::queryAccessibleInterface(object);
+        heard_.clear();  // what building the window sent
     }
     static QObject* Object(toolkit::TControl* control) { return dynamic_cast<QObject*>(control); }
-    // What was heard of `object`'s name changing, in order.
-    std::vector<QString> NamesHeard(QObject* object) const {
-        std::vector<QString> names;
-        for (const Heard& h : heard_) {
-            if (h.type == QAccessible::NameChanged && h.object == object) names.push_back(h.name);
-        }
-        return names;
-    }
+    std::vector<QString> NamesHeard(QObject* object) const { return ::NamesHeard(heard_, object); }
 
     std::vector<Heard> heard_;
+    Listening listening_{heard_};
 };
 
 TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
@@ -221,6 +227,60 @@ TEST_F(Form1Accessibility, ACheckAnnouncesTheTextsItWrites) {
               std::vector<QString>{QStringLiteral("Правильный ответ: 84 кг")});
     EXPECT_TRUE(NamesHeard(Form().lbl4).empty());
     EXPECT_EQ(Of(Form().lbl4)->text(QAccessible::Name), QStringLiteral("Верно"));
+}
+
+std::string WithReplaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A stored name is said instead of the caption, so a new caption is not
+// announced; a name or description that is no text fails the reading.
+TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
+    const std::string text =
+        WithReplaced(toolkit::FindDescription("TForm1"), "    AccessibleDescription = 'Итог",
+                     "    AccessibleName = 'итог проверки'\n    AccessibleDescription = 'Итог");
+    TForm1 form;
+    std::vector<Heard> heard;
+    {
+        const Listening listening(heard);
+        toolkit::ApplyDescription(form, toolkit::ParseDescription(text), 96);
+        form.btn1Click(nullptr);
+    }
+    EXPECT_EQ(form.lbl4->Caption(), QStringLiteral("Неверно"));
+    EXPECT_EQ(Of(form.lbl4)->text(QAccessible::Name), QStringLiteral("итог проверки"));
+    EXPECT_TRUE(NamesHeard(heard, form.lbl4).empty());
+    // The captions read from the description are not announced; the check's is.
+    EXPECT_EQ(NamesHeard(heard, form.lbl5).size(), 1u);
+
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"    AccessibleName = 'ваш ответ, кг'", "    AccessibleName = 5",
+         "Error reading edt1.AccessibleName: Invalid property value"},
+        {"    AccessibleName = 'котелок над костром'", "    AccessibleName = True",
+         "Error reading img1.AccessibleName: Invalid property value"},
+        {"  AccessibleDescription = 'Упражнение: сколько топлива нужно сжечь, чтобы нагреть воду'",
+         "  AccessibleDescription = clRed",
+         "Error reading Form1.AccessibleDescription: Invalid property value"},
+    };
+    for (const auto& c : cases) {
+        TForm1 damaged;
+        std::string message = "no failure";
+        try {
+            toolkit::ApplyDescription(damaged,
+                                      toolkit::ParseDescription(WithReplaced(
+                                          toolkit::FindDescription("TForm1"), c.from, c.to)),
+                                      96);
+        } catch (const rtl::EReadError& failure) {
+            message = failure.Message();
+        }
+        EXPECT_EQ(message, c.message) << c.to;
+    }
 }
 
 }  // namespace
