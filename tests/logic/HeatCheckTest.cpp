@@ -5,18 +5,12 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
+#include "tests/SeparatorCases.h"
 
 namespace {
 
-constexpr char kSeparators[] = {',', '.'};
-
-// Tables are written with ","; the "." runs swap it in.
-std::string WithSeparator(std::string text, char separator) {
-    for (char& c : text) {
-        if (c == ',') c = separator;
-    }
-    return text;
-}
+using test_support::kSeparators;
+using test_support::WithSeparator;
 
 // One press of the check button: the sentence, then the verdict.
 struct CheckRun {

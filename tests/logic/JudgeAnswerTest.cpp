@@ -6,17 +6,12 @@
 
 #include "logic/HeatCheck.h"
 #include "rtl/Exceptions.h"
+#include "tests/SeparatorCases.h"
 
 namespace {
 
-constexpr char kSeparators[] = {',', '.'};
-
-std::string WithSeparator(std::string text, char separator) {
-    for (char& c : text) {
-        if (c == ',') c = separator;
-    }
-    return text;
-}
+using test_support::kSeparators;
+using test_support::WithSeparator;
 
 struct Judged {
     double correct;

@@ -7,14 +7,14 @@
 
 #include "rtl/DecimalDigits.h"
 #include "rtl/NumberText.h"
-#include "tests/rtl/SeparatorCases.h"
+#include "tests/SeparatorCases.h"
 
 namespace {
 
 using rtl::Extended;
 using rtl::NumberToText;
-using rtl_test::kSeparators;
-using rtl_test::WithSeparator;
+using test_support::kSeparators;
+using test_support::WithSeparator;
 
 struct Shown {
     Extended value;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtl_test {
+namespace test_support {
 
 inline constexpr char kSeparators[] = {',', '.'};
 
@@ -23,4 +23,4 @@ inline std::string WithSeparator(std::string_view text, char separator) {
     return out;
 }
 
-}  // namespace rtl_test
+}  // namespace test_support
