@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 #include "toolkit/ApplicationTitle.h"
@@ -31,6 +33,14 @@ class GuardedApplication : public QApplication {
     }
 };
 
+// MAINICON is a PNG: read it as one. A reader left to find the format itself
+// loads every image plug-in to ask whether it reads the file first.
+QIcon LoadIcon() {
+    QImageReader reader(QStringLiteral(":/icons/MAINICON.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 TApplication* TApplication::instance_ = nullptr;
@@ -46,7 +56,7 @@ TApplication::TApplication(int& argc, char** argv) {
     title_ = ApplicationTitle(QCoreApplication::applicationFilePath()).toStdString();
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
+    QApplication::setWindowIcon(LoadIcon());
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
         translator_ = std::make_unique<QTranslator>();

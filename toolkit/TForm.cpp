@@ -130,6 +130,8 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
+    // The controls that follow the form's font inherit it from the content.
+    client_->setFont(font.ToQFont());
     for (TControl* control : controls_) control->FormFontChanged();
 }
 

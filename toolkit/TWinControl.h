@@ -42,7 +42,13 @@ class TWinControl : public Widget, public TControl {
         Form().ControlMoved();
     }
     void FontChanged() override {
-        this->setFont(Font().ToQFont());
+        // A control that follows the form's font has it already from the
+        // form's content. Setting it once more would make Qt redo its work,
+        // and a drop-down list would build its popup list long before it opens.
+        const QFont font = Font().ToQFont();
+        if (!ParentFont() || this->testAttribute(Qt::WA_SetFont) || this->font() != font) {
+            this->setFont(font);
+        }
         QPalette palette = this->palette();
         palette.setColor(QPalette::Text, Font().color);
         palette.setColor(QPalette::WindowText, Font().color);
