@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "MessageBoxWatch.h"
+#include "tests/MessageBoxWatch.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/FormatSettings.h"

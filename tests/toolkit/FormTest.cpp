@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "MessageBoxWatch.h"
+#include "tests/MessageBoxWatch.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/GraphicClasses.h"

@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "tests/MessageBoxWatch.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -48,32 +48,8 @@ class Form1Test : public testing::Test {
     }
 
     // What the error display showed while `action` ran; its OK is pressed.
-    struct Shown {
-        int boxes = 0;
-        QString text, caption;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        int buttons = 0;
-        bool applicationModal = false;
-    };
-    Shown WithErrorDisplay(const std::function<void()>& action) {
-        Shown shown;
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            ++shown.boxes;
-            shown.text = box->text();
-            shown.caption = box->windowTitle();
-            shown.icon = box->icon();
-            shown.buttons = static_cast<int>(box->buttons().size());
-            shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        answer.start();
-        action();
-        answer.stop();
-        return shown;
+    static Shown WithErrorDisplay(const std::function<void()>& action) {
+        return WhileRunning(action);
     }
 
     std::unique_ptr<TForm1> form_;

@@ -14,6 +14,7 @@ struct Shown {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
+    bool applicationModal = false;
 };
 
 inline Shown WhileRunning(const std::function<void()>& action) {
@@ -28,6 +29,7 @@ inline Shown WhileRunning(const std::function<void()>& action) {
         shown.text = box->text();
         shown.icon = box->icon();
         shown.buttons = box->buttons().size();
+        shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     answer.start();
