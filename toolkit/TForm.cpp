@@ -94,7 +94,19 @@ void TForm::ScrollIntoView(QWidget* control) {
     bring(scrollBox_->verticalScrollBar(), area.top(), area.top() + area.height(), view.height());
 }
 
+void TForm::SetLoading(bool loading) {
+    loading_ = loading;
+    if (!loading_) RestoreApplicationFont();
+}
+
+void TForm::RestoreApplicationFont() {
+    if (!applicationFont_) return;
+    QApplication::setFont(*applicationFont_);
+    applicationFont_.reset();
+}
+
 TForm::~TForm() {
+    RestoreApplicationFont();  // a form whose loading failed
     destroying_ = true;
     delete scrollBox_;  // the controls with windows, while the form is whole
     graphics_.clear();
@@ -130,8 +142,16 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
+    const QFont qfont = font.ToQFont();
     // The controls that follow the form's font inherit it from the content.
-    client_->setFont(font.ToQFont());
+    client_->setFont(qfont);
+    if (loading_) {
+        // Qt lays out a new field's empty text in the application's font
+        // before the field takes its own. While the form is built, let that be
+        // the form's font, so that no face is loaded that nothing shows.
+        if (!applicationFont_) applicationFont_ = QApplication::font();
+        QApplication::setFont(qfont);
+    }
     for (TControl* control : controls_) control->FormFontChanged();
 }
 

@@ -5,8 +5,10 @@
 // bars appear exactly when the client area is smaller than that.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -70,7 +72,7 @@ class TForm : public QWidget {
 
     // While true, controls leave their automatic sizes for later.
     bool Loading() const { return loading_; }
-    void SetLoading(bool loading) { loading_ = loading; }
+    void SetLoading(bool loading);
     // True from the start of the destructor: the controls are being taken down.
     bool Destroying() const { return destroying_; }
 
@@ -93,6 +95,7 @@ class TForm : public QWidget {
     void FitFrame();
     // Scrolls the content just far enough for the control to be in view.
     void ScrollIntoView(QWidget* control);
+    void RestoreApplicationFont();
 
     QScrollArea* scrollBox_;
     QWidget* client_;
@@ -104,6 +107,8 @@ class TForm : public QWidget {
     QRect designedFrame_;
     bool frameFitted_ = true;
     bool loading_ = false;
+    // The application's font from before loading, while the form's stands in.
+    std::optional<QFont> applicationFont_;
     bool destroying_ = false;
 };
 

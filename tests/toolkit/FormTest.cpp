@@ -251,6 +251,21 @@ TEST(FormDescription, MissingResourceNamesTheClass) {
     EXPECT_THROW(form.Load(), rtl::EResNotFound);
 }
 
+// While a form is built its font stands in for the application's; whether
+// the building ends well or fails, the application's font is as it was.
+TEST(FormDescription, LoadingLeavesTheApplicationFontAsItWas) {
+    const QFont before = QApplication::font();
+    ASSERT_NE(before.family(), QStringLiteral("Tahoma"));
+    {
+        const auto form = Build(kDescription);
+        EXPECT_EQ(QApplication::font(), before);
+        EXPECT_EQ(form->box->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(form->box->font().pixelSize(), 16);
+    }
+    EXPECT_THROW(Build(Damaged("    Left = 100", "    Left = 'far'")), rtl::EReadError);
+    EXPECT_EQ(QApplication::font(), before);
+}
+
 TEST(FormDescription, ScalesControlsAndOwnFontsByTheLineOfTheWindowFont) {
     const auto form = Build(kDescription, 120);
     // The window font grows with the resolution: -16 at 96 is -20 at 120.
