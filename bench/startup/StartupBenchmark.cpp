@@ -212,7 +212,9 @@ void BM_StartToFirstFrame_Project1VsBareWindow(benchmark::State& state) {
     state.counters["memory_ratio"] = projectMiB / bareMiB;
 }
 BENCHMARK(BM_StartToFirstFrame_Project1VsBareWindow)
-    ->Iterations(30)
+    // Runs differ by a few per cent on a busy machine: enough of them for the
+    // medians to settle.
+    ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
