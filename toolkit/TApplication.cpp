@@ -36,7 +36,9 @@ class GuardedApplication : public QApplication {
 // MAINICON is a PNG: read it as one. A reader left to find the format itself
 // loads every image plug-in to ask whether it reads the file first.
 QIcon LoadIcon() {
-    QImageReader reader(QStringLiteral(":/icons/MAINICON.png"), "png");
+    const QString path = QStringLiteral(":/icons/MAINICON.png");
+    if (!QFile::exists(path)) return {};  // a program built without the icon
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }

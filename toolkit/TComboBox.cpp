@@ -1,6 +1,8 @@
 #include "toolkit/TComboBox.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include "toolkit/FontMetrics.h"
 
@@ -9,6 +11,19 @@ namespace toolkit {
 namespace {
 // The height a drop-down list has for its font: one item line and its frame.
 constexpr int kFrameHeight = 8;
+
+// Each item of the opened list is one line of the list's font high, as the
+// font measures it, whatever height the style would give it.
+class LineHeightItems : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(LineHeight(option.font));
+        return size;
+    }
+};
 }  // namespace
 
 TComboBox::TComboBox(TForm& form) : TWinControl<QComboBox>(form) {
@@ -39,6 +54,15 @@ void TComboBox::Loaded() {
     setCurrentIndex(itemIndex_);
     if (isEditable() && itemIndex_ < 0) setEditText(text_);
     AdjustHeight();
+}
+
+void TComboBox::showPopup() {
+    // The list's view is made only when it first opens, so that start-up does
+    // not pay for it.
+    if (!dynamic_cast<LineHeightItems*>(view()->itemDelegate())) {
+        setItemDelegate(new LineHeightItems(this));
+    }
+    QComboBox::showPopup();
 }
 
 void TComboBox::FontChanged() {

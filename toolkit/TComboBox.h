@@ -24,6 +24,7 @@ class TComboBox : public TWinControl<QComboBox> {
     void SetText(const QString& text) { text_ = text; }
 
     void Loaded() override;
+    void showPopup() override;
 
   protected:
     void FontChanged() override;

@@ -1,5 +1,6 @@
 // The main window as the pupil meets it: layout, colours and fonts, focus and
 // keys on the button, the check with its labels, scrolling, the error display.
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -149,6 +150,13 @@ TEST_F(Form1Test, TheCheckReadsTheChosenFuel) {
     EXPECT_EQ(Form().cbb1->count(), 6);
     EXPECT_EQ(Form().cbb1->maxVisibleItems(), 8);
     EXPECT_FALSE(Form().cbb1->isEditable());
+    Form().cbb1->showPopup();  // all six items in view, each one line of the font high
+    QAbstractItemView* list = Form().cbb1->view();
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(list->visualRect(list->model()->index(row, 0)).height(), 19) << row;
+    }
+    EXPECT_GE(list->viewport()->height(), 6 * 19);
+    Form().cbb1->hidePopup();
     Form().edt1->setText(QStringLiteral("6"));
     QTest::mouseClick(Form().btn1, Qt::LeftButton);
     EXPECT_EQ(Form().lbl5->Caption(), QStringLiteral("Правильный ответ: 6 кг"));
