@@ -4,11 +4,12 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace rtl {
 
 class Exception : public std::exception {
-public:
+  public:
     // Out of line on purpose: it records the address of the code that raised
     // the failure (its caller, since the derived constructors are always
     // inlined into the raising code).
@@ -20,19 +21,18 @@ public:
     // Address of the instruction after the call that raised this failure.
     const void* Address() const { return address_; }
 
-private:
+  private:
     std::string message_;
     const void* address_;
 };
 
 // Each derived class forwards to Exception's constructor inline, so that the
 // recorded address is the raising site and not a constructor of ours.
-#define RTL_EXCEPTION_CLASS(Name, Base)                                            \
-    class Name : public Base {                                                     \
-    public:                                                                        \
-        [[gnu::always_inline]] explicit Name(std::string message)                  \
-            : Base(std::move(message)) {}                                          \
-        const char* ClassName() const override { return #Name; }                   \
+#define RTL_EXCEPTION_CLASS(Name, Base)                                                         \
+    class Name : public Base {                                                                  \
+      public:                                                                                   \
+        [[gnu::always_inline]] explicit Name(std::string message) : Base(std::move(message)) {} \
+        const char* ClassName() const override { return #Name; }                                \
     }
 
 RTL_EXCEPTION_CLASS(EConvertError, Exception);

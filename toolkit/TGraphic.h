@@ -12,7 +12,7 @@ class QRect;
 namespace toolkit {
 
 class TGraphic {
-public:
+  public:
     virtual ~TGraphic() = default;
 
     virtual int Width() const = 0;
@@ -27,12 +27,12 @@ public:
 
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-protected:
+  protected:
     void Changed() const {
         if (onChange_) onChange_();
     }
 
-private:
+  private:
     std::function<void()> onChange_;
 };
 

@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/MessageBoxWatch.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
+#include "tests/MessageBoxWatch.h"
 #include "toolkit/FormatSettings.h"
 #include "toolkit/Guard.h"
 #include "toolkit/StartupFailure.h"

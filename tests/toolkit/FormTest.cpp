@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
-#include "tests/MessageBoxWatch.h"
 #include "rtl/Exceptions.h"
+#include "tests/MessageBoxWatch.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/GraphicClasses.h"
 #include "toolkit/TButton.h"
