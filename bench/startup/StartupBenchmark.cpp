@@ -76,7 +76,11 @@ class VirtualDisplay {
         const ssize_t got = server_ ? read(fds[0], number, sizeof number - 1) : -1;
         close(fds[0]);
         if (got <= 0) return;
-        name_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        // Formatted rather than concatenated: GCC 12 warns falsely on the latter.
+        char name[sizeof number + 1];
+        std::snprintf(name, sizeof name, ":%.*s", static_cast<int>(std::strcspn(number, "\n")),
+                      number);
+        name_ = name;
         display_ = XOpenDisplay(name_.c_str());
     }
     ~VirtualDisplay() {
