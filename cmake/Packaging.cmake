@@ -16,8 +16,9 @@ include(GNUInstallDirs)
 # Latin letters, without hyphens, which AppStream advises against.
 set(HEAT_APP_ID ru.school.TeplovyeYavleniya)
 # AppStream accepts only a web address for a screenshot, not a file in the
-# package; the school publishes docs/screenshot.png there.
-set(HEAT_SCREENSHOT_URL "https://school.ru/TeplovyeYavleniya/screenshot.png"
+# package. The program has no site of its own, so the default is a reserved
+# example address: whoever publishes docs/screenshot.png gives its address.
+set(HEAT_SCREENSHOT_URL "https://example.org/teplovye-yavleniya/screenshot.png"
     CACHE STRING "Web address of docs/screenshot.png, named in the AppStream metainfo")
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
