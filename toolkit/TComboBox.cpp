@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "toolkit/FontMetrics.h"
-
 namespace toolkit {
 
 namespace {
@@ -53,7 +51,7 @@ void TComboBox::Loaded() {
     // order the description lists them.
     setCurrentIndex(itemIndex_);
     if (isEditable() && itemIndex_ < 0) setEditText(text_);
-    AdjustHeight();
+    FitHeightToFont(kFrameHeight);
 }
 
 void TComboBox::showPopup() {
@@ -67,20 +65,9 @@ void TComboBox::showPopup() {
 
 void TComboBox::FontChanged() {
     TWinControl<QComboBox>::FontChanged();
-    AdjustHeight();
+    FitHeightToFont(kFrameHeight);
 }
 
-void TComboBox::ColorChanged() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(EffectiveColor()));
-    setPalette(palette);
-}
-
-void TComboBox::AdjustHeight() {
-    if (Form().Loading()) return;
-    QRect bounds = BoundsRect();
-    bounds.setHeight(LineHeight(Font().ToQFont()) + kFrameHeight);
-    SetBoundsRect(bounds);
-}
+void TComboBox::ColorChanged() { ColorTextBackground(); }
 
 }  // namespace toolkit

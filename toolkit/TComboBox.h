@@ -31,8 +31,6 @@ class TComboBox : public TWinControl<QComboBox> {
     void ColorChanged() override;
 
   private:
-    void AdjustHeight();
-
     int itemIndex_ = -1;
     int itemHeight_ = 0;
     QString text_;

@@ -3,7 +3,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "toolkit/FontMetrics.h"
 #include "toolkit/Guard.h"
 #include "toolkit/KeyCharacters.h"
 
@@ -101,22 +100,13 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     });
 }
 
+void TEdit::Loaded() { FitHeightToFont(kBorderHeight); }
+
 void TEdit::FontChanged() {
     TWinControl<QLineEdit>::FontChanged();
-    AdjustHeight();
+    FitHeightToFont(kBorderHeight);
 }
 
-void TEdit::ColorChanged() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(EffectiveColor()));
-    setPalette(palette);
-}
-
-void TEdit::AdjustHeight() {
-    if (Form().Loading()) return;
-    QRect bounds = BoundsRect();
-    bounds.setHeight(LineHeight(Font().ToQFont()) + kBorderHeight);
-    SetBoundsRect(bounds);
-}
+void TEdit::ColorChanged() { ColorTextBackground(); }
 
 }  // namespace toolkit

@@ -20,7 +20,7 @@ class TEdit : public TWinControl<QLineEdit> {
 
     TKeyPressEvent OnKeyPress;
 
-    void Loaded() override { AdjustHeight(); }
+    void Loaded() override;
 
   protected:
     bool event(QEvent* event) override;
@@ -33,8 +33,6 @@ class TEdit : public TWinControl<QLineEdit> {
   private:
     // Runs OnKeyPress; the character it leaves, 0 when consumed.
     char32_t KeyPress(char32_t key);
-    // One line of the font plus the border, whatever height was stored.
-    void AdjustHeight();
 
     bool autoSelect_ = true;
 };

@@ -5,6 +5,8 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 
+#include "toolkit/FontMetrics.h"
+#include "toolkit/TColor.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TForm.h"
 
@@ -32,6 +34,21 @@ class TWinControl : public Widget, public TControl {
     }
 
   protected:
+    // A field or a list is one line of its font high plus its frame, whatever
+    // height is stored.
+    void FitHeightToFont(int frameHeight) {
+        if (Form().Loading()) return;
+        QRect bounds = BoundsRect();
+        bounds.setHeight(LineHeight(Font().ToQFont()) + frameHeight);
+        SetBoundsRect(bounds);
+    }
+    // The control's colour is the background of the text typed or chosen in it.
+    void ColorTextBackground() {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, ToQColor(EffectiveColor()));
+        this->setPalette(palette);
+    }
+
     // The form's content extent follows every move and size of a control.
     void moveEvent(QMoveEvent* event) override {
         Widget::moveEvent(event);
