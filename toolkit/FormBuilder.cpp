@@ -147,6 +147,22 @@ bool ReadFontProperty(TFont& font, std::string_view name, const DescriptionValue
     return true;
 }
 
+// Left, Top, Width or Height into `bounds`; false when `name` is none of them.
+bool ReadBoundsProperty(QRect& bounds, std::string_view name, const DescriptionValue& value) {
+    if (name == "Left") {
+        bounds.moveLeft(AsInt(value));
+    } else if (name == "Top") {
+        bounds.moveTop(AsInt(value));
+    } else if (name == "Width") {
+        bounds.setWidth(std::max(0, AsInt(value)));
+    } else if (name == "Height") {
+        bounds.setHeight(std::max(0, AsInt(value)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
 }
@@ -217,15 +233,12 @@ class Reader {
     void SetFormProperty(const DescriptionProperty& property) {
         const std::string_view name = property.name;
         const DescriptionValue& value = property.value;
-        if (name == "Left") {
-            frame_.moveLeft(AsInt(value));
-        } else if (name == "Top") {
-            frame_.moveTop(AsInt(value));
-        } else if (name == "Width" || name == "ClientWidth") {
-            frame_.setWidth(std::max(0, AsInt(value)));
-        } else if (name == "Height" || name == "ClientHeight") {
-            frame_.setHeight(std::max(0, AsInt(value)));
-        } else if (name == "Caption") {
+        // The window takes a stored client size as the size of its frame.
+        const std::string_view bound = name == "ClientWidth"    ? "Width"
+                                       : name == "ClientHeight" ? "Height"
+                                                                : name;
+        if (ReadBoundsProperty(frame_, bound, value)) return;
+        if (name == "Caption") {
             form_.setWindowTitle(AsText(value));
         } else if (name == "AccessibleName") {
             form_.setAccessibleName(AsText(value));
@@ -330,17 +343,7 @@ class Reader {
         const std::string_view name = property.name;
         const DescriptionValue& value = property.value;
         QRect bounds = control.BoundsRect();
-        if (name == "Left") {
-            bounds.moveLeft(AsInt(value));
-            control.SetBoundsRect(bounds);
-        } else if (name == "Top") {
-            bounds.moveTop(AsInt(value));
-            control.SetBoundsRect(bounds);
-        } else if (name == "Width") {
-            bounds.setWidth(std::max(0, AsInt(value)));
-            control.SetBoundsRect(bounds);
-        } else if (name == "Height") {
-            bounds.setHeight(std::max(0, AsInt(value)));
+        if (ReadBoundsProperty(bounds, name, value)) {
             control.SetBoundsRect(bounds);
         } else if (name == "Visible") {
             control.SetVisible(AsBool(value));

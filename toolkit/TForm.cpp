@@ -128,14 +128,11 @@ TGraphicControl& TForm::AdoptGraphic(std::unique_ptr<TGraphicControl> control) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    for (QWidget* surface : {static_cast<QWidget*>(client_), scrollBox_->viewport()}) {
+    for (QWidget* surface : {static_cast<QWidget*>(this), client_, scrollBox_->viewport()}) {
         QPalette palette = surface->palette();
         palette.setColor(QPalette::Window, ToQColor(color));
         surface->setPalette(palette);
     }
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
     for (TControl* control : controls_) control->FormColorChanged();
     client_->update();
 }
