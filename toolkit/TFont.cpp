@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/FontMetrics.h"
+#include "toolkit/WholePixelFont.h"
 
 namespace toolkit {
 
@@ -21,7 +22,7 @@ QFont TFont::ToQFont() const {
         const int line = LineHeight(probe);
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * 100.0 / line))));
     }
-    return font;
+    return WholePixelFont(font);
 }
 
 }  // namespace toolkit

@@ -19,6 +19,7 @@ struct TFont {
     QColor color = Qt::black;
     int charset = 1;  // DEFAULT_CHARSET: the glyph set is the system's choice
 
+    // The font that the window measures and draws this one's texts with.
     QFont ToQFont() const;
     bool operator==(const TFont&) const = default;
 };

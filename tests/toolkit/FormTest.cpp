@@ -259,7 +259,7 @@ TEST(FormDescription, LoadingLeavesTheApplicationFontAsItWas) {
     {
         const auto form = Build(kDescription);
         EXPECT_EQ(QApplication::font(), before);
-        EXPECT_EQ(form->box->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(form->box->font().family(), form->Font().ToQFont().family());
         EXPECT_EQ(form->box->font().pixelSize(), 16);
     }
     EXPECT_THROW(Build(Damaged("    Left = 100", "    Left = 'far'")), rtl::EReadError);

@@ -35,11 +35,11 @@ TEST_F(Form1Test, EveryControlHasItsStoredPlace) {
     EXPECT_EQ(Form().lbl4->BoundsRect().topLeft(), QPoint(280, 225));
     EXPECT_EQ(Form().lbl5->BoundsRect().topLeft(), QPoint(200, 276));
     if (!HaveTahoma()) GTEST_SKIP() << "no Tahoma: label sizes depend on the substitute";
-    EXPECT_EQ(Form().lbl2->BoundsRect().size(), QSize(116, 19));
     EXPECT_EQ(Form().lbl4->BoundsRect().size(), QSize(15, 19));  // three blanks
     EXPECT_EQ(Form().lbl5->BoundsRect().size(), QSize(15, 19));  // not the stored 25 by 20
-    // Wine's Tahoma Bold sets the sentence narrower than the stored 789.
-    EXPECT_EQ(Form().lbl1->BoundsRect().size(), QSize(766, 19));
+    // The other labels' widths follow their texts (Form1Layout); one line high.
+    EXPECT_EQ(Form().lbl1->BoundsRect().height(), 19);
+    EXPECT_EQ(Form().lbl2->BoundsRect().height(), 19);
 }
 
 TEST_F(Form1Test, ColoursAndFontsAreTheStoredOnes) {

@@ -1,0 +1,126 @@
+// The fonts that the window sets its texts with: whole-pixel advances at any
+// size, a face's own device widths where it has them, and bold faces told
+// apart by their strokes.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <cmath>
+
+#include "toolkit/FontFile.h"
+#include "toolkit/StrokeWeight.h"
+#include "toolkit/WholePixelFont.h"
+
+namespace {
+
+const QString kWineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+const QString kWineTahomaBold = QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf");
+const QString kText =
+    QStringLiteral("Сколько нужно сжечь, чтобы нагреть воду? Введите ответ: 8,4 кг");
+
+QFont Request(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Each character's advance in the window's font, and the face's design advance.
+void ExpectWholePixelAdvances(const QFont& request, const QString& text) {
+    const QFont font = toolkit::WholePixelFont(request);
+    ASSERT_NE(font.family(), request.family()) << "no copy of " << request.family().toStdString();
+    QRawFont raw = QRawFont::fromFont(request);
+    const QFontMetricsF metrics(font);
+    double sum = 0;
+    for (const QChar c : text) {
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+        const double design =
+            raw.advancesForGlyphIndexes(glyph, QRawFont::UseDesignMetrics).value(0).x();
+        const double advance = metrics.horizontalAdvance(c);
+        EXPECT_EQ(advance, std::lround(design))
+            << QString(c).toStdString() << " at " << request.pixelSize() << " px";
+        sum += advance;
+    }
+    // The text as a whole is the sum of its characters: no kerning, no drift.
+    EXPECT_EQ(metrics.horizontalAdvance(text), sum);
+}
+
+TEST(WholePixelFont, EveryAdvanceIsTheDesignAdvanceRoundedAtEachSize) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
+    // 16 px divides Tahoma's 2048 units per em; 11, 13 and 20 do not.
+    for (const int pixels : {11, 13, 16, 20}) {
+        for (const bool bold : {false, true}) {
+            ExpectWholePixelAdvances(Request(QStringLiteral("Tahoma"), pixels, bold), kText);
+        }
+    }
+}
+
+TEST(WholePixelFont, KeepsTheRequestsStyleAndFallsBackWithoutAPixelSize) {
+    QFont request = Request(QStringLiteral("DejaVu Sans"), 16, false);
+    request.setUnderline(true);
+    const QFont font = toolkit::WholePixelFont(request);
+    EXPECT_TRUE(font.underline());
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);
+    EXPECT_FALSE(font.kerning());
+    // The same request gives the same copy, registered once.
+    EXPECT_EQ(toolkit::WholePixelFont(request).family(), font.family());
+    QFont points(QStringLiteral("DejaVu Sans"));
+    points.setPointSize(12);
+    EXPECT_EQ(toolkit::WholePixelFont(points).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// A face that carries device widths (hdmx) for 16 px: those are its advances
+// there, as the system that drew the stored layouts used them.
+TEST(WholePixelFont, TakesTheFacesDeviceWidthsWhereItHasThem) {
+    const QRawFont tahoma(kWineTahoma, 16, QFont::PreferNoHinting);
+    if (!tahoma.isValid()) GTEST_SKIP() << "no Wine Tahoma";
+    const char* const tags[] = {"cmap", "head", "hhea", "hmtx", "maxp",
+                                "OS/2", "post", "glyf", "loca"};
+    toolkit::FontFile file = toolkit::ReadFontFile(tahoma, tags);
+    const int glyphs = toolkit::ReadU16(*file.Table("maxp"), 4);
+    // One record for 16 px in which every glyph is 7 pixels wide.
+    const int recordSize = (2 + glyphs + 3) & ~3;
+    QByteArray hdmx(8, '\0');
+    toolkit::WriteU16(hdmx, 2, 1);
+    toolkit::WriteU16(hdmx, 6, static_cast<std::uint16_t>(recordSize));
+    QByteArray record(recordSize, '\0');
+    record[0] = 16;
+    record[1] = 7;
+    for (int g = 0; g < glyphs; ++g) record[2 + g] = 7;
+    file.tables[QByteArrayLiteral("hdmx")] = hdmx + record;
+    file.tables[QByteArrayLiteral("name")] =
+        toolkit::NameTable(QStringLiteral("Device Widths Test"), QStringLiteral("Regular"));
+    ASSERT_GE(QFontDatabase::addApplicationFontFromData(file.ToData()), 0);
+
+    const QFontMetricsF at16(toolkit::WholePixelFont(Request("Device Widths Test", 16, false)));
+    EXPECT_EQ(at16.horizontalAdvance(QStringLiteral("iШ 1")), 4 * 7);
+    // At other sizes the design advances, rounded.
+    ExpectWholePixelAdvances(Request("Device Widths Test", 20, false), kText);
+}
+
+TEST(StrokeWeight, TellsARealBoldFaceFromOneThatOnlyCallsItselfBold) {
+    const struct {
+        QString face, regular;
+        bool heavier;
+    } cases[] = {
+        // Wine's Tahoma Bold: bold advances over the regular outlines.
+        {kWineTahomaBold, kWineTahoma, false},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), true},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), false},
+    };
+    for (const auto& c : cases) {
+        const QRawFont face(c.face, 16);
+        const QRawFont regular(c.regular, 16);
+        if (!face.isValid() || !regular.isValid()) {
+            ADD_FAILURE() << "missing " << c.face.toStdString();
+            continue;
+        }
+        EXPECT_EQ(toolkit::HasHeavierStrokes(face, regular), c.heavier) << c.face.toStdString();
+    }
+}
+
+}  // namespace

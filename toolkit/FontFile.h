@@ -1,0 +1,39 @@
+// The tables of an OpenType face, as Qt's raw font gives them, and the font
+// file they make again. Lets the toolkit register an adjusted copy of a face
+// that the system matched, whatever file it came from.
+#pragma once
+
+#include <QByteArray>
+#include <QRawFont>
+#include <cstdint>
+#include <map>
+#include <span>
+
+namespace toolkit {
+
+struct FontFile {
+    // 0x00010000 for TrueType outlines, 'OTTO' for CFF ones.
+    std::uint32_t version = 0x00010000;
+    // Table tag to data; a file lists its tables in this order of tags.
+    std::map<QByteArray, QByteArray> tables;
+
+    QByteArray* Table(const char* tag);
+    // The font file: directory, then each table on a four-byte boundary.
+    QByteArray ToData() const;
+};
+
+// The tables named in `tags` that the face has. A face without outlines of
+// either kind gives no tables at all.
+FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags);
+
+// A name table that gives a face the family and style names, in English for
+// Windows with Unicode (which every reader of fonts takes).
+QByteArray NameTable(const QString& family, const QString& style);
+
+// Big-endian fields of a table; reads outside it give 0, writes outside it
+// are dropped, as the tables come from files that may be short.
+std::uint16_t ReadU16(const QByteArray& table, int offset);
+std::uint32_t ReadU32(const QByteArray& table, int offset);
+void WriteU16(QByteArray& table, int offset, std::uint16_t value);
+
+}  // namespace toolkit
