@@ -185,9 +185,12 @@ class Reader {
         }
         form_.setObjectName(QString::fromStdString(root.name));
         form_.SetLoading(true);
+        formFont_ = form_.Font();
         for (const DescriptionProperty& property : root.properties) {
             Guarded(root.name, property, [&] { SetFormProperty(property); });
         }
+        // Whole, so that no face is prepared for a font half read.
+        form_.SetFont(formFont_);
         std::set<std::string> names;
         for (const DescriptionObject& child : root.children) {
             if (!names.insert(child.name).second) {
@@ -247,9 +250,7 @@ class Reader {
         } else if (name == "Color") {
             form_.SetColor(AsColor(value));
         } else if (name.starts_with("Font.")) {
-            TFont font = form_.Font();
-            if (!ReadFontProperty(font, name, value, pixelsPerInch_)) Unknown(name);
-            form_.SetFont(font);
+            if (!ReadFontProperty(formFont_, name, value, pixelsPerInch_)) Unknown(name);
         } else if (name == "PixelsPerInch") {
             pixelsPerInch_ = AsInt(value);
             if (pixelsPerInch_ <= 0) Invalid();
@@ -540,6 +541,8 @@ class Reader {
     const std::vector<TForm::PublishedHandler> handlers_;
     const std::vector<TForm::PublishedField> fields_;
     QRect frame_;
+    // The window font as its properties are read, set on the form once they are.
+    TFont formFont_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     bool scaled_ = true;

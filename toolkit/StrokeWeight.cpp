@@ -1,9 +1,9 @@
 #include "toolkit/StrokeWeight.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRawFont>
+#include <cmath>
 
 namespace toolkit {
 
@@ -11,34 +11,36 @@ namespace {
 
 // Letters made of stems and bowls, in both alphabets of the window's texts.
 const QString kSampleLetters = QStringLiteral("HIlnoНИнио");
-// Large enough that a stroke's width is many pixels, so area is weight.
-constexpr qreal kSamplePixels = 64;
 // A real bold face covers half as much again; a face whose strokes are the
 // regular ones covers the same, give or take a few redrawn letters.
 constexpr double kHeavierRatio = 1.15;
 
-// The area the sample letters cover, in pixels, by rendering their outlines.
-double InkArea(QRawFont face) {
-    face.setPixelSize(kSamplePixels);
-    const QList<quint32> glyphs = face.glyphIndexesForString(kSampleLetters);
-    const int cell = static_cast<int>(kSamplePixels * 2);
-    QImage canvas(cell * static_cast<int>(glyphs.size()), cell, QImage::Format_Alpha8);
-    canvas.fill(0);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i] == 0) continue;  // a letter the face lacks
-        QPainterPath path = face.pathForGlyph(glyphs[i]);
-        path.translate(i * cell + kSamplePixels / 2, kSamplePixels * 1.5);
-        painter.fillPath(path, Qt::black);
+// The area inside a closed polygon, by the shoelace formula: positive for one
+// direction of travel, negative for the other.
+double SignedArea(const QPolygonF& polygon) {
+    double twice = 0;
+    for (qsizetype i = 0, n = polygon.size(); i < n; ++i) {
+        const QPointF a = polygon[i];
+        const QPointF b = polygon[(i + 1) % n];
+        twice += a.x() * b.y() - b.x() * a.y();
     }
-    painter.end();
+    return twice / 2;
+}
+
+// The area that the sample letters' outlines enclose, in square pixels at the
+// face's size. Outer contours run one way and the counters of letters the
+// other, so the signed areas of all contours add up to the ink.
+double InkArea(const QRawFont& face) {
     double area = 0;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const uchar* row = canvas.constScanLine(y);
-        for (int x = 0; x < canvas.width(); ++x) area += row[x];
+    for (const quint32 glyph : face.glyphIndexesForString(kSampleLetters)) {
+        if (glyph == 0) continue;  // a letter the face lacks
+        double letter = 0;
+        for (const QPolygonF& contour : face.pathForGlyph(glyph).toSubpathPolygons()) {
+            letter += SignedArea(contour);
+        }
+        area += std::abs(letter);
     }
-    return area / 255;
+    return area;
 }
 
 }  // namespace
