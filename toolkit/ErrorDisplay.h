@@ -16,7 +16,8 @@ namespace toolkit {
 std::string ErrorDisplayText(std::string_view message);
 
 // Modal for the whole program; afterwards the window that was active gets the
-// focus back where it was.
+// focus back where it was. Of a message over a thousand characters long, the
+// box shows the first and the last 500 with an ellipsis between them.
 void ShowErrorDisplay(const std::string& message, const std::string& caption);
 
 }  // namespace toolkit

@@ -446,7 +446,7 @@ class Reader {
             } else if (name == "MaxLength") {
                 const int length = AsInt(value);
                 if (length < 0) Invalid();
-                edit->setMaxLength(length == 0 ? 32767 : length);
+                edit->SetMaxLength(length);
             } else if (name == "ReadOnly") {
                 edit->setReadOnly(AsBool(value));
             } else if (name == "AutoSelect") {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace toolkit {
 
@@ -61,6 +62,14 @@ void TComboBox::showPopup() {
         setItemDelegate(new LineHeightItems(this));
     }
     QComboBox::showPopup();
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
 }
 
 void TComboBox::FontChanged() {

@@ -27,6 +27,8 @@ class TComboBox : public TWinControl<QComboBox> {
     void showPopup() override;
 
   protected:
+    // Only a list with the focus takes the wheel; otherwise it scrolls the form.
+    void wheelEvent(QWheelEvent* event) override;
     void FontChanged() override;
     void ColorChanged() override;
 

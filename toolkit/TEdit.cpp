@@ -1,7 +1,11 @@
 #include "toolkit/TEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <limits>
 
 #include "toolkit/Guard.h"
 #include "toolkit/KeyCharacters.h"
@@ -16,6 +20,34 @@ constexpr int kBorderHeight = 8;
 TEdit::TEdit(TForm& form) : TWinControl<QLineEdit>(form) {
     InitColor(clWindow, false);
     setFocusPolicy(Qt::StrongFocus);
+    SetMaxLength(0);
+}
+
+void TEdit::SetMaxLength(int length) {
+    setMaxLength(length > 0 ? length : std::numeric_limits<int>::max());
+}
+
+QMenu* TEdit::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const QString entry = action->text().section(QLatin1Char('\t'), 0, 0);
+        // A plain edit menu has no Redo.
+        if (entry == QLineEdit::tr("&Redo")) {
+            delete action;
+            continue;
+        }
+        action->setText(entry);
+        action->setShortcut(QKeySequence());
+    }
+    return menu;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    Guard([&] {
+        QMenu* menu = CreateContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
 }
 
 char32_t TEdit::KeyPress(char32_t key) {

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 #include "toolkit/Events.h"
 #include "toolkit/TWinControl.h"
 
@@ -17,6 +19,11 @@ class TEdit : public TWinControl<QLineEdit> {
     void SetText(const QString& value) { setText(value); }
     // Tab, Shift+Tab and arrow keys select the whole text; a click does not.
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    // The longest text the field takes; 0, the default, sets no limit.
+    void SetMaxLength(int length);
+    // The field's own menu: Undo, Cut, Copy, Paste, Delete, Select All, each
+    // without a shortcut, since the field may take those keys as characters.
+    QMenu* CreateContextMenu();
 
     TKeyPressEvent OnKeyPress;
 
@@ -27,6 +34,7 @@ class TEdit : public TWinControl<QLineEdit> {
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void FontChanged() override;
     void ColorChanged() override;
 

@@ -219,9 +219,15 @@ bool TForm::event(QEvent* event) {
     bool handled = false;
     Guard([&] { handled = QWidget::event(event); });
     switch (event->type()) {
+        case QEvent::Show:
+            // A window takes the input focus when it first appears, also
+            // where no window manager would give it.
+            if (!shown_ && isWindow()) activateWindow();
+            shown_ = true;
+            FitFrame();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
         case QEvent::WindowActivate:
             FitFrame();
             break;

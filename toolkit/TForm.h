@@ -106,6 +106,7 @@ class TForm : public QWidget {
     QSize extent_;
     QRect designedFrame_;
     bool frameFitted_ = true;
+    bool shown_ = false;
     bool loading_ = false;
     // The application's font from before loading, while the form's stands in.
     std::optional<QFont> applicationFont_;

@@ -210,15 +210,23 @@ def session(project1, screenshot, env, display_name):
                              screen.grab()))
         check(rightmost(first, LBL4, red) is None, "a verdict before any check")
 
-        # The check button has the focus once the window is active: Enter runs
-        # the check on the initial values, whose verdict is "Неверно".
-        xdotool(env, "windowfocus", "--sync", str(window))
+        # The window takes the input focus by itself, with no window manager
+        # to give it; the check button has the focus in it. Enter runs the
+        # check on the initial values, whose verdict is "Неверно".
+        wait_for("the input focus", lambda: subprocess.run(
+            ["xdotool", "getwindowfocus"], env=env, capture_output=True,
+            text=True).stdout.split() == [str(window)])
         type_keys(env, "Return")
         after_wrong = wait_for("the first verdict", lambda: (
             lambda i: i if rightmost(i, LBL4, red) else None)(screen.grab()))
         wrong_right_edge = rightmost(after_wrong, LBL4, red)
         check(rightmost(after_wrong, LBL5, maroon) is not None, "no correct answer in maroon")
         check(client(after_wrong, *EMPTY_SPOT) == MONEY_GREEN, "window colour")
+
+        # The wheel over the fuel list, which does not have the focus, leaves
+        # the fuel as it is (the verdict below holds for firewood only).
+        xdotool(env, "mousemove", str(WINDOW[0] + 88 + 40), str(WINDOW[1] + 32 + 13))
+        xdotool(env, "click", "--repeat", "2", "5")
 
         # 4200 * 5 * 10 / 500 = 420 kg of firewood. Tab selects a field's whole
         # text, so typing replaces it; the letter is refused by the entry rule.

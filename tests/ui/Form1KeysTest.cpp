@@ -2,6 +2,7 @@
 // that type nothing, the context menu and Shift+Insert still do.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include "Form1Fixture.h"
@@ -18,17 +19,27 @@ class Form1Keys : public Form1Test {
         field.setCursorPosition(2);
         return field;
     }
-    // The field's own menu: Undo, Redo, Cut, Copy, Paste, Delete, Select All.
-    enum MenuEntry { kUndo = 0, kPaste = 4 };
-    static void TriggerMenuAction(QLineEdit& field, MenuEntry entry) {
-        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    // The entries of the menu that a right click on the field opens:
+    // Undo, Cut, Copy, Paste, Delete, Select All.
+    enum MenuEntry { kUndo = 0, kPaste = 3 };
+    static QList<QAction*> OpenMenu(QLineEdit& field) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&field, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return {};
         QList<QAction*> actions;
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) actions << action;
         }
-        ASSERT_EQ(actions.size(), 7);
+        return actions;
+    }
+    static void TriggerMenuAction(QLineEdit& field, MenuEntry entry) {
+        const QList<QAction*> actions = OpenMenu(field);
+        ASSERT_EQ(actions.size(), 6);
         ASSERT_TRUE(actions[entry]->isEnabled()) << entry;
         actions[entry]->trigger();
+        QApplication::activePopupWidget()->close();
     }
 };
 
@@ -87,6 +98,22 @@ TEST_F(Form1Keys, KeysThatTypeNothingKeepTheirEffect) {
     EXPECT_EQ(field.Text(), QStringLiteral("58,4"));
 }
 
+// The shortcuts that the entry rule refuses in the field are not offered:
+// the entries stand as in a plain edit menu.
+TEST_F(Form1Keys, TheContextMenuIsAPlainEditMenu) {
+    toolkit::TEdit& field = Field();
+    const QList<QAction*> actions = OpenMenu(field);
+    QStringList entries;
+    for (QAction* action : actions) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, (QStringList{QLineEdit::tr("&Undo"), QLineEdit::tr("Cu&t"),
+                                    QLineEdit::tr("&Copy"), QLineEdit::tr("&Paste"),
+                                    QLineEdit::tr("Delete"), QLineEdit::tr("Select All")}));
+    QApplication::activePopupWidget()->close();
+}
+
 TEST_F(Form1Keys, TheContextMenusPasteAndUndoWork) {
     QApplication::clipboard()->setText(QStringLiteral("12"));
     toolkit::TEdit& field = Field();
@@ -117,6 +144,32 @@ TEST_F(Form1Keys, TabSelectsTheWholeFieldAndAClickDoesNot) {
     QTest::mouseClick(Form().edt3, Qt::LeftButton, {}, QPoint(30, 13));
     ASSERT_EQ(Focused(), Form().edt3);
     EXPECT_FALSE(Form().edt3->hasSelectedText());
+}
+
+// No field limits the length of its text, and a megabyte pasted into one
+// comes back in the error display's message, which the box shortens.
+TEST_F(Form1Keys, PastedTextsOfAnyLengthStayWhole) {
+    toolkit::TEdit& field = Field();
+    const QString longer(40000, QLatin1Char('3'));  // beyond Qt's default of 32767
+    QApplication::clipboard()->setText(longer);
+    field.selectAll();
+    TriggerMenuAction(field, kPaste);
+    EXPECT_EQ(field.Text(), longer);
+
+    const QString megabyte(1 << 20, QLatin1Char('7'));
+    QApplication::clipboard()->setText(megabyte);
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_EQ(field.Text(), megabyte);
+    const Shown shown = WithErrorDisplay([this] { Form().btn1->click(); });
+    EXPECT_EQ(shown.boxes, 1);
+    const QString end = QStringLiteral("' is not a valid floating point value.");
+    EXPECT_TRUE(shown.text.startsWith(QLatin1Char('\'') + QString(499, QLatin1Char('7'))))
+        << shown.text.left(20).toStdString();
+    EXPECT_TRUE(shown.text.endsWith(QString(500 - end.size(), QLatin1Char('7')) + end))
+        << shown.text.right(60).toStdString();
+    EXPECT_EQ(shown.text.size(), 1001);
+    EXPECT_EQ(shown.text.at(500), QChar(0x2026));
 }
 
 }  // namespace

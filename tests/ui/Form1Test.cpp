@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "Form1Fixture.h"
 #include "toolkit/FormatSettings.h"
@@ -206,6 +207,25 @@ TEST_F(Form1Test, HorizontalBarOnlyWhileTheClientIsNarrowerThanTheContent) {
     Form().resize(extent, 296);
     QApplication::processEvents();
     EXPECT_TRUE(Form().ScrollBox()->verticalScrollBar()->isVisible());
+}
+
+// The wheel over the closed fuel list changes the fuel only while the list
+// has the focus; otherwise the list leaves the wheel to the window, whose
+// content it scrolls.
+TEST_F(Form1Test, TheWheelChangesTheFuelOnlyInTheFocusedList) {
+    auto wheel = [this] {
+        const QPoint at(20, 10);
+        QWheelEvent event(at, Form().cbb1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form().cbb1, &event);
+        return event.isAccepted();
+    };
+    ASSERT_NE(Focused(), Form().cbb1);
+    EXPECT_FALSE(wheel());
+    EXPECT_EQ(Form().cbb1->ItemIndex(), 0);
+    Form().cbb1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(wheel());
+    EXPECT_EQ(Form().cbb1->ItemIndex(), 1);
 }
 
 TEST_F(Form1Test, AFocusedControlOutOfViewIsScrolledJustIntoIt) {
