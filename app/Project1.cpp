@@ -12,13 +12,19 @@
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     toolkit::ReadFormatSettings();
-    toolkit::TApplication Application(argc, argv);
-    const toolkit::JpegSupport jpegSupport;
     try {
-        Application.Initialize();
-        Application.CreateForm(Form1);
-        Application.Run();
+        toolkit::TApplication Application(argc, argv);
+        const toolkit::JpegSupport jpegSupport;
+        try {
+            Application.Initialize();
+            Application.CreateForm(Form1);
+            Application.Run();
+        } catch (const std::exception& failure) {
+            toolkit::ReportStartupFailure(failure);
+            return 1;
+        }
     } catch (const std::exception& failure) {
+        // The platform itself could not come up: reported without a box.
         toolkit::ReportStartupFailure(failure);
         return 1;
     }

@@ -43,6 +43,8 @@ RTL_EXCEPTION_CLASS(EAbort, Exception);
 RTL_EXCEPTION_CLASS(EReadError, Exception);
 RTL_EXCEPTION_CLASS(EResNotFound, Exception);
 RTL_EXCEPTION_CLASS(EJPEG, Exception);
+RTL_EXCEPTION_CLASS(EHeapException, Exception);
+RTL_EXCEPTION_CLASS(EOutOfMemory, EHeapException);
 
 #undef RTL_EXCEPTION_CLASS
 

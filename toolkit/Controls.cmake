@@ -5,12 +5,14 @@ target_sources(toolkit PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AccessibleFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AccessibleGraphic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayFailure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorDisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontMetrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormBuilder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormatSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeyCharacters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartupFailure.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartupThreads.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TApplication.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TColor.cpp

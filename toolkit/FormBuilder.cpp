@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 
@@ -228,6 +229,9 @@ class Reader {
             set();
         } catch (const PropertyFailure& failure) {
             Fail(object, property.name, failure.reason);
+        } catch (const std::bad_alloc&) {
+            // Memory ran out: the description is not at fault.
+            throw rtl::EOutOfMemory("Out of memory");
         } catch (const std::exception& failure) {
             Fail(object, property.name, failure.what());
         }

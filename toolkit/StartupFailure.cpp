@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 #include "rtl/Exceptions.h"
+#include "rtl/ProgramFile.h"
 
 namespace toolkit {
 
@@ -41,9 +43,7 @@ std::string StartupFailureReport(const std::exception& failure) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(className.c_str(), nullptr, nullptr, &status), &std::free);
     if (status == 0 && readable) className = readable.get();
-    std::string module = QCoreApplication::instance()
-                             ? QCoreApplication::applicationFilePath().toStdString()
-                             : std::string();
+    std::string module = rtl::ProgramFilePath();
     std::uintptr_t offset = 0;
     if (const auto* ours = dynamic_cast<const rtl::Exception*>(&failure)) {
         className = ours->ClassName();
@@ -62,15 +62,26 @@ std::string StartupFailureReport(const std::exception& failure) {
     return StartupFailureText(className, BaseName(module), offset, failure.what());
 }
 
-void ReportStartupFailure(const std::exception& failure) {
-    const std::string text = StartupFailureReport(failure);
-    if (!QCoreApplication::instance()) {
-        std::fputs(text.c_str(), stderr);
-        return;
+void ReportStartupFailure(const std::exception& failure) noexcept {
+    std::string text;
+    // A box needs memory of its own; Qt may crash rather than fail without it.
+    const bool memoryExhausted = dynamic_cast<const std::bad_alloc*>(&failure) ||
+                                 dynamic_cast<const rtl::EOutOfMemory*>(&failure);
+    try {
+        text = StartupFailureReport(failure);
+        if (QCoreApplication::instance() && !memoryExhausted) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                            QString::fromStdString(text), QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+    } catch (...) {
+        // Memory may be exhausted, the very failure being reported: the box
+        // could not be shown, the report goes to the terminal instead.
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    QString::fromStdString(text), QMessageBox::Ok);
-    box.exec();
+    if (text.empty()) text = failure.what();
+    std::fputs(text.c_str(), stderr);
+    std::fputc('\n', stderr);
 }
 
 }  // namespace toolkit

@@ -19,8 +19,9 @@ std::string StartupFailureText(std::string_view className, std::string_view modu
 // raised it, its message.
 std::string StartupFailureReport(const std::exception& failure);
 
-// Shows the report for `failure` in a box without owner,
-// captioned "Application Error".
-void ReportStartupFailure(const std::exception& failure);
+// Shows the report for `failure` in a box without owner, captioned
+// "Application Error"; on the terminal where there is no application, where
+// memory is exhausted, or where the box cannot be made.
+void ReportStartupFailure(const std::exception& failure) noexcept;
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/TApplication.h"
 
+#include <malloc.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -9,10 +11,16 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <cstdio>
+
+#include "rtl/Exceptions.h"
 #include "toolkit/ApplicationTitle.h"
+#include "toolkit/DisplayFailure.h"
 #include "toolkit/FontMetrics.h"
 #include "toolkit/FormatSettings.h"
 #include "toolkit/Guard.h"
+#include "toolkit/StartupFailure.h"
+#include "toolkit/StartupThreads.h"
 #include "toolkit/TerminationSignals.h"
 
 namespace toolkit {
@@ -43,18 +51,36 @@ QIcon LoadIcon() {
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    const DisplayFailureGuard noDisplay;
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 }  // namespace
 
 TApplication* TApplication::instance_ = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
+    // The program's few threads share one heap. Each further heap of the C
+    // library reserves 64 MiB of address space for a thread's first
+    // allocation; under a limit on address space that reservation fails,
+    // and Qt does not survive an allocation that fails in its own threads.
+    mallopt(M_ARENA_MAX, 1);
     // The layout is stored in screen pixels and scales itself by the screen's
     // resolution; Qt scaling it too would apply the factor twice.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
-    qt_ = std::make_unique<GuardedApplication>(argc, argv);
+    qt_ = StartQt(argc, argv);
+    signals_ = new TerminationSignals(qt_.get());
     instance_ = this;
+    if (!StartQtThreads()) {
+        // A message box would wait on the same threads: the report goes to the terminal.
+        const std::string report = StartupFailureReport(rtl::EOutOfMemory("Out of memory"));
+        std::fputs(report.c_str(), stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
     title_ = ApplicationTitle(QCoreApplication::applicationFilePath()).toStdString();
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
@@ -67,7 +93,6 @@ TApplication::TApplication(int& argc, char** argv) {
             QCoreApplication::installTranslator(translator_.get());
         }
     }
-    signals_ = new TerminationSignals(qt_.get());
 }
 
 TApplication::~TApplication() {
@@ -80,6 +105,7 @@ TApplication::~TApplication() {
 
 int TApplication::Run() {
     if (!mainForm_) return 0;
+    signals_->LoopStarting();
     return QApplication::exec();
 }
 

@@ -13,12 +13,19 @@ namespace toolkit {
 namespace {
 
 int pipeEnds[2] = {-1, -1};
+volatile sig_atomic_t loopRunning = 0;
+// How long the loop has to end the program after a signal.
+constexpr unsigned kGraceSeconds = 1;
 
+// Only async-signal-safe work in the handlers.
 void OnSignal(int) {
-    // Only async-signal-safe work here: one byte into the pipe.
+    if (!loopRunning) _exit(0);
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(pipeEnds[1], &byte, 1);
+    alarm(kGraceSeconds);
 }
+
+void OnAlarm(int) { _exit(0); }
 
 }  // namespace
 
@@ -37,6 +44,8 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    action.sa_handler = OnAlarm;
+    sigaction(SIGALRM, &action, nullptr);
     // A parent may start the program with these blocked; the end of the
     // session must reach it all the same (one that is already pending arrives now).
     sigset_t ending;
@@ -46,7 +55,10 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+void TerminationSignals::LoopStarting() { loopRunning = 1; }
+
 TerminationSignals::~TerminationSignals() {
+    loopRunning = 0;
     if (!notifier_) return;
     signal(SIGTERM, SIG_DFL);
     signal(SIGHUP, SIG_DFL);

@@ -1,5 +1,9 @@
-// SIGTERM and SIGHUP (the session ending) end the event loop as closing the
-// window does: the handler only writes to a pipe that the loop watches.
+// SIGTERM and SIGHUP (the session ending) end the program with exit code 0.
+// While the event loop runs they end it as closing the window does: the
+// handler only writes to a pipe that the loop watches, and should the loop
+// not come round to it within a second, the handler's alarm ends the process.
+// Before the loop runs nothing is open that could be lost, and start-up may
+// be waiting on something that never comes: the process ends at once.
 #pragma once
 
 #include <QObject>
@@ -12,6 +16,9 @@ class TerminationSignals : public QObject {
   public:
     explicit TerminationSignals(QObject* parent);
     ~TerminationSignals() override;
+
+    // From now on a signal ends the event loop rather than the process.
+    void LoopStarting();
 
   private:
     QSocketNotifier* notifier_ = nullptr;

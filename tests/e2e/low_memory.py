@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Start-up with too little memory ends, never hangs.
+
+Starts Project1 on a private Xvfb under a range of address-space limits, from
+one at which start-up cannot get the memory it needs to ones at which the
+window comes up. At every limit the program either ends by itself with exit
+code 1 (the start-up failure report, or Qt unable to load its windowing
+plug-in) or shows its window; a SIGTERM then ends it within a second with
+exit code 0. No run may end by a signal of its own (a core file).
+
+Usage: low_memory.py PROJECT1
+Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb on this machine).
+"""
+
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from pupil_session import SKIP, TITLE, Failure, check, start_xvfb
+
+# Address-space limits in MiB, from failing to enough.
+LIMITS = range(80, 155, 5)
+REPORT = "Exception "  # the start-up failure report
+
+
+def limited(mebibytes):
+    def apply():
+        size = mebibytes * 1024 * 1024
+        resource.setrlimit(resource.RLIMIT_AS, (size, size))
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    return apply
+
+
+def window_shown(env, pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^" + TITLE + "$"], env=env, capture_output=True)
+    return bool(found.stdout.split())
+
+
+def run_under(project1, env, mebibytes):
+    """How the run ended: 'report', 'failed' or 'window'."""
+    program = subprocess.Popen([project1], env=env, stderr=subprocess.PIPE, text=True,
+                               preexec_fn=limited(mebibytes))
+    try:
+        deadline = time.monotonic() + 15
+        while program.poll() is None and time.monotonic() < deadline:
+            if window_shown(env, program.pid):
+                break
+            time.sleep(0.05)
+        if program.poll() is None:
+            check(window_shown(env, program.pid),
+                  "%d MiB: neither ended nor showed its window" % mebibytes)
+            program.send_signal(signal.SIGTERM)
+            try:
+                code = program.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                raise Failure("%d MiB: SIGTERM did not end it within a second" % mebibytes)
+            check(code == 0, "%d MiB: exit code %d after SIGTERM" % (mebibytes, code))
+            return "window"
+        code = program.returncode
+        errors = program.stderr.read()
+        check(code >= 0, "%d MiB: ended by signal %d:\n%s" % (mebibytes, -code, errors))
+        # 127: the dynamic loader could not map a library; the program never ran.
+        check(code in (1, 127), "%d MiB: exit code %d:\n%s" % (mebibytes, code, errors))
+        return "report" if REPORT in errors else "failed"
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 1
+    if shutil.which("Xvfb") is None:
+        print("Xvfb is not installed: skipped")
+        return SKIP
+    server, display_name = start_xvfb()
+    try:
+        env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
+        env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
+        outcomes = {limit: run_under(sys.argv[1], env, limit) for limit in LIMITS}
+        print(", ".join("%d MiB: %s" % item for item in outcomes.items()))
+        check("report" in outcomes.values(), "no limit led to the start-up failure report")
+        check(outcomes[LIMITS[-1]] == "window", "the window did not come up with the most memory")
+    except Failure as failure:
+        print("FAILED: " + str(failure))
+        return 1
+    finally:
+        server.terminate()
+        server.wait()
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
