@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -19,6 +20,9 @@
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "ui/Unit1.h"
+
+// Label widths and the runs of blanks hold for Tahoma's advances only.
+inline bool HaveTahoma() { return QFontDatabase::hasFamily(QStringLiteral("Tahoma")); }
 
 class Form1Test : public testing::Test {
   protected:

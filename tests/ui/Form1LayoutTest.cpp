@@ -18,8 +18,6 @@ namespace {
 
 const QColor kWindowColour(0xC0, 0xDC, 0xC0);
 
-bool HaveTahoma() { return QFontDatabase::hasFamily(QStringLiteral("Tahoma")); }
-
 // The sum of the face's design advances, each rounded to a pixel, read
 // straight from the face that the system gives for `font`.
 int WholePixelWidth(const toolkit::TFont& font, const QString& text) {

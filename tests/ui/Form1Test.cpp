@@ -12,8 +12,6 @@
 
 namespace {
 
-bool HaveTahoma() { return QFontDatabase::hasFamily(QStringLiteral("Tahoma")); }
-
 TEST_F(Form1Test, EveryControlHasItsStoredPlace) {
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Тепловые явления"));
     // No icon of its own: the application's MAINICON, 32 by 32.
