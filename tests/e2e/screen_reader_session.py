@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from pupil_session import close_window
+
 SKIP = 77
 TOOLS = ("Xvfb", "xdotool", "dbus-daemon", "openbox", "orca")
 TIMEOUT = 15.0
@@ -370,8 +372,12 @@ def main():
         session = Session(services, log, client, window)
         run(session)
 
-        subprocess.run(["xdotool", "key", "alt+F4"], env=services.env, check=True,
-                       timeout=TIMEOUT)
+        # Closed as by the title bar's close button: Qt 6.4 loses a key event
+        # that it holds for the screen reader when its window goes meanwhile.
+        found = subprocess.run(["xdotool", "search", "--name", "^Тепловые явления$"],
+                               env=services.env, capture_output=True, text=True).stdout.split()
+        check(found, "the window is not on the display")
+        close_window(display, int(found[0]))
         code = program.wait(timeout=TIMEOUT)
         check(code == 0, "Project1 ended with exit code %d" % code)
     except Failure as failure:
