@@ -11,11 +11,19 @@ AccessibleComboBox::AccessibleComboBox(QComboBox* list)
 
 QComboBox* AccessibleComboBox::List() const { return static_cast<QComboBox*>(widget()); }
 
+void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
 QString AccessibleComboBox::text(QAccessible::Text t) const {
     switch (t) {
-        case QAccessible::Name:
-            if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-            return List()->currentText();
+        case QAccessible::Name: {
+            const QString name = widget()->accessibleName();
+            const QString chosen = text(QAccessible::Value);
+            if (name.isEmpty() || chosen.isEmpty()) return name.isEmpty() ? chosen : name;
+            return name + QStringLiteral(": ") + chosen;
+        }
         case QAccessible::Value:
             return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
         default:
@@ -47,6 +55,16 @@ int AccessibleComboBox::indexOfChild(const QAccessibleInterface* child) const {
     if (List()->isEditable() && child->object() == List()->lineEdit()) return 1;
     return -1;
 }
+
+QVariant AccessibleComboBox::currentValue() const { return List()->currentIndex(); }
+
+void AccessibleComboBox::setCurrentValue(const QVariant& value) {
+    bool number = false;
+    const int index = value.toInt(&number);
+    if (number && index >= 0 && index < List()->count()) List()->setCurrentIndex(index);
+}
+
+QVariant AccessibleComboBox::maximumValue() const { return qMax(0, List()->count() - 1); }
 
 QStringList AccessibleComboBox::actionNames() const {
     return {QAccessibleActionInterface::showMenuAction(),

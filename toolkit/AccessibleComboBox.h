@@ -1,7 +1,11 @@
 // A list to choose from as a screen reader sees it. Qt on Linux names a list
 // by its selected item and leaves its meaning to a label that points at it;
 // the lists here lie in a sentence, with no such label, so their name is the
-// accessible name they carry and the selected item is their value.
+// accessible name they carry followed by the selected item ("вид топлива:
+// Дров"), and the selected item is their value. Screen readers speak a new
+// value of the list with the focus, but read no item from a list in Qt's
+// terms (Qt tells them neither a text nor a selection): they hear the chosen
+// item in the name. The value's number is the item's position.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -10,10 +14,11 @@ class QComboBox;
 
 namespace toolkit {
 
-class AccessibleComboBox : public QAccessibleWidget {
+class AccessibleComboBox : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
     explicit AccessibleComboBox(QComboBox* list);
 
+    void* interface_cast(QAccessible::InterfaceType t) override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override;
@@ -24,6 +29,12 @@ class AccessibleComboBox : public QAccessibleWidget {
     QString localizedActionDescription(const QString& action) const override;
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
 
   private:
     QComboBox* List() const;

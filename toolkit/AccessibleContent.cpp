@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "toolkit/Announcement.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TGraphicControl.h"
+#include "toolkit/TLabel.h"
 
 namespace toolkit {
 
@@ -15,8 +17,26 @@ std::vector<QObject*> AccessibleContent::Children() const {
     std::vector<QObject*> children;
     // While the form is destroyed its list still names controls already gone.
     if (form_.Destroying()) return children;
-    for (TControl* control : form_.Controls()) {
+    const std::vector<TControl*>& controls = form_.Controls();
+    std::vector<TControl*> order;
+    for (TControl* control : form_.ReadingOrder()) {
+        if (std::find(controls.begin(), controls.end(), control) != controls.end() &&
+            std::find(order.begin(), order.end(), control) == order.end()) {
+            order.push_back(control);
+        }
+    }
+    // Those that the reading order leaves out, in creation order.
+    for (TControl* control : controls) {
+        if (std::find(order.begin(), order.end(), control) == order.end()) order.push_back(control);
+    }
+    for (TControl* control : order) {
         if (auto* object = dynamic_cast<QObject*>(control)) children.push_back(object);
+    }
+    for (TControl* control : controls) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label && label->Announced()) {
+            children.push_back(const_cast<Announcement*>(label->Announced()));
+        }
     }
     return children;
 }

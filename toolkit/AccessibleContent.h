@@ -1,6 +1,7 @@
 // The form's content as a screen reader sees it: every control of the form
-// in creation order, those that the form paints included, which Qt alone
-// would not find since they have no widgets.
+// in its reading order, those that the form paints included, which Qt alone
+// would not find since they have no widgets; then the announcements that
+// the labels have made.
 #pragma once
 
 #include <QAccessibleWidget>

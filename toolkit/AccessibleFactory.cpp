@@ -3,12 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "toolkit/AccessibleAnnouncement.h"
 #include "toolkit/AccessibleComboBox.h"
 #include "toolkit/AccessibleContent.h"
 #include "toolkit/AccessibleGraphic.h"
+#include "toolkit/AccessibleLabel.h"
+#include "toolkit/Announcement.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TGraphicControl.h"
+#include "toolkit/TLabel.h"
 
 namespace toolkit {
 
@@ -16,10 +20,14 @@ namespace {
 
 // Called for each class of the object, most derived first, until one answers.
 QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* label = dynamic_cast<TLabel*>(object)) return new AccessibleLabel(*label);
     if (auto* graphic = dynamic_cast<TGraphicControl*>(object)) {
         return new AccessibleGraphic(*graphic);
     }
     if (auto* list = dynamic_cast<TComboBox*>(object)) return new AccessibleComboBox(list);
+    if (auto* announcement = dynamic_cast<Announcement*>(object)) {
+        return new AccessibleAnnouncement(*announcement);
+    }
     if (const TForm* form = TForm::OfContent(object)) {
         return new AccessibleContent(static_cast<QWidget*>(object), *form);
     }

@@ -1,5 +1,6 @@
 // Makes the accessible interfaces of the toolkit's own kinds of objects:
-// the forms, their content, the painted controls and the lists.
+// the forms, their content, the painted controls, the lists and the
+// announcements.
 #pragma once
 
 namespace toolkit {

@@ -15,6 +15,7 @@
 
 #include "rtl/Exceptions.h"
 #include "toolkit/FontMetrics.h"
+#include "toolkit/LabelReading.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -211,6 +212,7 @@ class Reader {
             control->Refresh();
             control->Loaded();
         }
+        FollowReadings(form_);
         ArrangeTabOrder();
         form_.SetDesignedFrame(frame_);
         if (visible_) form_.show();

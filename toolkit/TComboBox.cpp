@@ -1,6 +1,7 @@
 #include "toolkit/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -29,6 +30,12 @@ TComboBox::TComboBox(TForm& form) : TWinControl<QComboBox>(form) {
     InitColor(clWindow, false);
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
+    // Screen readers hear the chosen item in the list's name: they are told
+    // it changed before Qt tells them of the new value.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
 }
 
 void TComboBox::SetItemIndex(int index) {

@@ -62,6 +62,9 @@ class TForm : public QWidget {
     QScrollArea* ScrollBox() const { return scrollBox_; }
     // Every control in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // The order in which a screen reader reads the controls, where it differs
+    // from the order of creation; controls left out follow in that order.
+    virtual std::vector<TControl*> ReadingOrder() const { return controls_; }
     TGraphicControl& AdoptGraphic(std::unique_ptr<TGraphicControl> control);
 
     TColor Color() const { return color_; }

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "toolkit/Announcement.h"
 #include "toolkit/FontMetrics.h"
+#include "toolkit/LabelReading.h"
 #include "toolkit/TForm.h"
 
 namespace toolkit {
@@ -10,20 +12,32 @@ namespace toolkit {
 TLabel::TLabel(TForm& form) : TGraphicControl(form) { InitColor(clBtnFace, true); }
 
 void TLabel::SetCaption(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    AdjustBounds();
-    Invalidate();
-    // Announced as Qt's own labels do: a screen reader says the new text.
-    if (!Form().Loading() && TGraphicControl::AccessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    const bool named = !TGraphicControl::AccessibleName().isEmpty();
+    if (caption != caption_) {
+        QAccessibleTextUpdateEvent changed(this, 0, caption_, caption);
+        caption_ = caption;
+        AdjustBounds();
+        Invalidate();
+        if (!Form().Loading()) {
+            QAccessible::updateAccessibility(&changed);
+            if (!named) {
+                QAccessibleEvent renamed(this, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+        }
     }
+    // Screen readers speak a change of a label's name only while the label
+    // has the focus, which it never has: an announcement is heard wherever
+    // the focus is, and tells also that the same text was written again.
+    const QString heard = caption_.simplified();
+    if (Form().Loading() || named || heard.isEmpty()) return;
+    if (!announcement_) announcement_ = new Announcement(*this, *this);
+    announcement_->Announce(heard);
 }
 
 QString TLabel::AccessibleName() const {
     const QString stored = TGraphicControl::AccessibleName();
-    return stored.isEmpty() ? caption_.simplified() : stored;
+    return stored.isEmpty() ? ReadingOf(*this) : stored;
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

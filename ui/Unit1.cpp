@@ -49,3 +49,7 @@ std::vector<TForm1::PublishedField> TForm1::PublishedFields() {
     return {{"lbl1", &lbl1}, {"lbl2", &lbl2}, {"btn1", &btn1}, {"lbl4", &lbl4}, {"edt1", &edt1},
             {"lbl5", &lbl5}, {"edt2", &edt2}, {"edt3", &edt3}, {"cbb1", &cbb1}, {"img1", &img1}};
 }
+
+std::vector<toolkit::TControl*> TForm1::ReadingOrder() const {
+    return {lbl1, cbb1, edt2, edt3, lbl2, edt1, btn1, lbl5, lbl4, img1};
+}

@@ -41,6 +41,9 @@ class TForm1 : public toolkit::TForm {
   protected:
     std::vector<PublishedHandler> PublishedHandlers() override;
     std::vector<PublishedField> PublishedFields() override;
+    // The question with the controls in it, the answer, the check, then what
+    // the check writes in the order it writes it: the correct answer, the verdict.
+    std::vector<toolkit::TControl*> ReadingOrder() const override;
 };
 
 // The main window, once created; empty before and if building it failed.

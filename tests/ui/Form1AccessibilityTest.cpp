@@ -1,6 +1,6 @@
 // The main window as a screen reader meets it through Qt's accessibility
 // interfaces: names, descriptions and roles of every control, the tree that
-// leads to them, and what a check announces.
+// leads to them, what a check announces and what review keys read.
 //
 // The offscreen platform has no active screen reader, so Qt hands no event to
 // an update handler; it still passes every event to the accessibility
@@ -17,6 +17,7 @@
 
 #include "Form1Fixture.h"
 #include "rtl/Exceptions.h"
+#include "toolkit/Announcement.h"
 #include "toolkit/FormBuilder.h"
 
 namespace {
@@ -24,7 +25,10 @@ namespace {
 struct Heard {
     QAccessible::Event type;
     QObject* object;
-    QString name;  // the object's accessible name when the event was sent
+    // When the event was sent: the description for a change of description,
+    // the new text for a change of text, else the object's name.
+    QString name;
+    QAccessible::Role role;
 };
 
 // Where the listening bridge writes; empty while no test listens.
@@ -43,8 +47,16 @@ class ListeningBridge : public QAccessibleBridge {
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         if (!g_heard) return;
         QAccessibleInterface* iface = event->accessibleInterface();
+        QString text;
+        if (event->type() == QAccessible::TextUpdated) {
+            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        } else if (iface) {
+            text = iface->text(event->type() == QAccessible::DescriptionChanged
+                                   ? QAccessible::Description
+                                   : QAccessible::Name);
+        }
         g_heard->push_back(
-            {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+            {event->type(), event->object(), text, iface ? iface->role() : QAccessible::NoRole});
     }
 };
 
@@ -69,11 +81,24 @@ namespace {
 
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-// What was heard of `object`'s name changing, in order.
-std::vector<QString> NamesHeard(const std::vector<Heard>& heard, QObject* object) {
+// What was heard of `type` for `object`, in order.
+std::vector<QString> NamesHeard(const std::vector<Heard>& heard, QObject* object,
+                                QAccessible::Event type = QAccessible::NameChanged) {
     std::vector<QString> names;
     for (const Heard& h : heard) {
-        if (h.type == QAccessible::NameChanged && h.object == object) names.push_back(h.name);
+        if (h.type == type && h.object == object) names.push_back(h.name);
+    }
+    return names;
+}
+
+// The names of the notifications that became showing, in order: what a
+// screen reader speaks wherever the focus is.
+std::vector<QString> Announced(const std::vector<Heard>& heard) {
+    std::vector<QString> names;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) {
+            names.push_back(h.name);
+        }
     }
     return names;
 }
@@ -92,10 +117,10 @@ class Form1Accessibility : public Form1Test {
 };
 
 TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
-    // The sentence is the description of the controls that lie over its gaps.
-    const QString question = Form().lbl1->Caption().simplified();
-    EXPECT_EQ(question, QStringLiteral("Сколько нужно сжечь, чтобы нагреть воду массой кг на "
-                                       "град. \u0421 ?"));
+    // The sentence is read with the contents of the controls in its gaps, and
+    // so is the description of those controls.
+    const QString question = QStringLiteral(
+        "Сколько Дров нужно сжечь, чтобы нагреть воду массой 1 кг на 1 град. \u0421 ?");
     const struct {
         QObject* object;
         QAccessible::Role role;
@@ -126,7 +151,8 @@ TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
         {Form().edt2, QAccessible::EditableText, QStringLiteral("масса воды, кг"), question, true},
         {Form().edt3, QAccessible::EditableText, QStringLiteral("на сколько градусов нагреть"),
          question, true},
-        {Form().cbb1, QAccessible::ComboBox, QStringLiteral("вид топлива"), question, true},
+        // Screen readers read the chosen item of a list from its name.
+        {Form().cbb1, QAccessible::ComboBox, QStringLiteral("вид топлива: Дров"), question, true},
     };
     for (const auto& c : cases) {
         const QString what = c.object->objectName();
@@ -140,15 +166,44 @@ TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
         EXPECT_EQ(iface->state().focusable, c.focusable) << what.toStdString();
         EXPECT_FALSE(iface->state().invisible) << what.toStdString();
     }
-    // The list's value is the chosen fuel, and follows the choice.
-    EXPECT_EQ(Of(Form().cbb1)->text(QAccessible::Value), QStringLiteral("Дров"));
-    Form().cbb1->setCurrentIndex(4);
-    EXPECT_EQ(Of(Form().cbb1)->text(QAccessible::Value), QStringLiteral("Киросина"));
-    EXPECT_EQ(Of(Form().cbb1)->text(QAccessible::Name), QStringLiteral("вид топлива"));
     EXPECT_EQ(Of(Form().edt2)->text(QAccessible::Value), QStringLiteral("1"));
+
+    // The list's value is the chosen fuel and its position; name, value and
+    // the quoted sentence follow the choice, the name heard changing first.
+    QAccessibleInterface* list = Of(Form().cbb1);
+    ASSERT_NE(list->valueInterface(), nullptr);
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Дров"));
+    EXPECT_EQ(list->valueInterface()->maximumValue(), QVariant(5));
+    Form().cbb1->setCurrentIndex(4);
+    Form().edt2->setText(QStringLiteral("25"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Киросина"));
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("вид топлива: Киросина"));
+    EXPECT_EQ(list->valueInterface()->currentValue(), QVariant(4));
+    const QString changed = QStringLiteral(
+        "Сколько Киросина нужно сжечь, чтобы нагреть воду массой 25 кг на 1 град. \u0421 ?");
+    for (QObject* object : {static_cast<QObject*>(Form().edt2), static_cast<QObject*>(Form().edt3),
+                            static_cast<QObject*>(Form().cbb1)}) {
+        EXPECT_EQ(Of(object)->text(QAccessible::Description), changed);
+        EXPECT_EQ(::NamesHeard(heard_, object, QAccessible::DescriptionChanged).back(), changed);
+    }
+    EXPECT_EQ(Of(Form().lbl1)->text(QAccessible::Name), changed);
+    EXPECT_EQ(NamesHeard(Form().lbl1).back(), changed);
+    std::vector<QAccessible::Event> aboutList;
+    for (const Heard& h : heard_) {
+        if (h.object == Form().cbb1 && h.type != QAccessible::DescriptionChanged) {
+            aboutList.push_back(h.type);
+        }
+    }
+    EXPECT_EQ(aboutList, (std::vector<QAccessible::Event>{QAccessible::NameChanged,
+                                                          QAccessible::ValueChanged}));
+    // A screen reader may choose too.
+    list->valueInterface()->setCurrentValue(1);
+    EXPECT_EQ(Form().cbb1->ItemIndex(), 1);
+    list->valueInterface()->setCurrentValue(6);
+    EXPECT_EQ(Form().cbb1->ItemIndex(), 1);
 }
 
-TEST_F(Form1Accessibility, TheWindowLeadsToEveryControlInTheOrderOfItsDescription) {
+TEST_F(Form1Accessibility, TheWindowLeadsToEveryControlInReadingOrder) {
     // Down from the window to the content: the interface whose children are the controls.
     QAccessibleInterface* content = Of(Form().lbl1)->parent();
     ASSERT_NE(content, nullptr);
@@ -163,17 +218,28 @@ TEST_F(Form1Accessibility, TheWindowLeadsToEveryControlInTheOrderOfItsDescriptio
     }
     EXPECT_TRUE(reached) << "the content does not lie in the window";
 
-    const std::vector<toolkit::TControl*> order = {
-        Form().lbl1, Form().lbl2, Form().lbl4, Form().lbl5, Form().img1,
-        Form().btn1, Form().edt1, Form().edt2, Form().edt3, Form().cbb1};
-    ASSERT_EQ(content->childCount(), static_cast<int>(order.size()));
-    for (int i = 0; i < content->childCount(); ++i) {
-        QAccessibleInterface* child = content->child(i);
-        ASSERT_NE(child, nullptr) << i;
-        EXPECT_EQ(child->object(), Object(order[i])) << i;
-        EXPECT_EQ(content->indexOfChild(child), i);
-        EXPECT_EQ(child->parent(), content) << i;
+    // The question with its controls, the answer, the check, then the correct
+    // answer before the verdict; after a check, the two announcements.
+    std::vector<QObject*> order = {Form().lbl1, Form().cbb1, Form().edt2, Form().edt3, Form().lbl2,
+                                   Form().edt1, Form().btn1, Form().lbl5, Form().lbl4, Form().img1};
+    auto expectChildren = [&] {
+        ASSERT_EQ(content->childCount(), static_cast<int>(order.size()));
+        for (int i = 0; i < content->childCount(); ++i) {
+            QAccessibleInterface* child = content->child(i);
+            ASSERT_NE(child, nullptr) << i;
+            EXPECT_EQ(child->object(), order[i]) << i;
+            EXPECT_EQ(content->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), content) << i;
+        }
+    };
+    expectChildren();
+    Form().btn1Click(nullptr);
+    for (toolkit::TLabel* label : {Form().lbl4, Form().lbl5}) {
+        ASSERT_NE(label->Announced(), nullptr);
+        order.push_back(const_cast<toolkit::Announcement*>(label->Announced()));
     }
+    expectChildren();
+    EXPECT_EQ(Of(order.back())->role(), QAccessible::Notification);
 
     // A painted control is where it is drawn; a point on a field over the
     // sentence finds the field, a point on the sentence beside it the label.
@@ -192,40 +258,54 @@ TEST_F(Form1Accessibility, TheWindowLeadsToEveryControlInTheOrderOfItsDescriptio
     EXPECT_TRUE(Of(Form().lbl2)->state().invisible);
 }
 
-TEST_F(Form1Accessibility, ACheckAnnouncesTheTextsItWrites) {
+TEST_F(Form1Accessibility, EveryCheckIsAnnouncedAndItsTextsCanBeReviewed) {
     Form().edt2->setText(QStringLiteral("5"));
     Form().edt1->setText(QStringLiteral("41"));
     ASSERT_EQ(Focused(), Form().btn1);
-    Key(Qt::Key_Return);
     const QString answer = QStringLiteral("Правильный ответ: 42 кг");
-    ASSERT_EQ(Form().lbl5->Caption(), answer);
-    EXPECT_EQ(NamesHeard(Form().lbl5), std::vector<QString>{answer});
-    EXPECT_EQ(NamesHeard(Form().lbl4), std::vector<QString>{QStringLiteral("Неверно")});
+    const std::vector<QString> wrong{answer, QStringLiteral("Неверно")};
+    // The correct answer first, then the verdict, as the check writes them;
+    // the same texts once more are heard once more.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        heard_.clear();
+        Key(key);
+        EXPECT_EQ(Announced(heard_), wrong) << key;
+        EXPECT_EQ(Focused(), Form().btn1);
+    }
     EXPECT_EQ(Of(Form().lbl5)->text(QAccessible::Name), answer);
     EXPECT_EQ(Of(Form().lbl4)->text(QAccessible::Name), QStringLiteral("Неверно"));
-    // The correct answer first, then the verdict, as the check writes them.
-    std::vector<QObject*> labels;
-    for (const Heard& h : heard_) {
-        if (h.type == QAccessible::NameChanged) labels.push_back(h.object);
-    }
-    EXPECT_EQ(labels, (std::vector<QObject*>{Form().lbl5, Form().lbl4}));
 
-    // A new verdict is announced; a correct answer that stays is not again.
+    // Review keys read the label's text where it is drawn.
+    QAccessibleTextInterface* text = Of(Form().lbl5)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), answer.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), answer);
+    const QRect drawn = Of(Form().lbl5)->rect();
+    const QRect first = text->characterRect(0);
+    const QRect last = text->characterRect(text->characterCount() - 1);
+    EXPECT_EQ(first.topLeft(), drawn.topLeft());
+    EXPECT_EQ(last.right(), drawn.right());
+    EXPECT_EQ(first.height(), drawn.height());
+    EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
+    EXPECT_TRUE(text->characterRect(text->characterCount()).isNull());
+
+    // A new verdict: the text of the label changes as well.
     heard_.clear();
     Form().edt1->setText(QStringLiteral("42"));
     Key(Qt::Key_Space);
+    EXPECT_EQ(Announced(heard_), (std::vector<QString>{answer, QStringLiteral("Верно")}));
     EXPECT_EQ(NamesHeard(Form().lbl4), std::vector<QString>{QStringLiteral("Верно")});
+    EXPECT_EQ(::NamesHeard(heard_, Form().lbl4, QAccessible::TextUpdated),
+              std::vector<QString>{QStringLiteral("Верно")});
     EXPECT_TRUE(NamesHeard(Form().lbl5).empty());
 
-    // A failing answer leaves the old verdict, which is not announced.
+    // A failing answer: the new correct answer is heard, the old verdict is not.
     heard_.clear();
     Form().edt2->setText(QStringLiteral("10"));
     Form().edt1->setText(QString());
     const Shown shown = WithErrorDisplay([this] { QTest::keyClick(Form().btn1, Qt::Key_Return); });
     EXPECT_EQ(shown.boxes, 1);
-    EXPECT_EQ(NamesHeard(Form().lbl5),
-              std::vector<QString>{QStringLiteral("Правильный ответ: 84 кг")});
-    EXPECT_TRUE(NamesHeard(Form().lbl4).empty());
+    EXPECT_EQ(Announced(heard_), std::vector<QString>{QStringLiteral("Правильный ответ: 84 кг")});
     EXPECT_EQ(Of(Form().lbl4)->text(QAccessible::Name), QStringLiteral("Верно"));
 }
 
@@ -252,8 +332,10 @@ TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
     EXPECT_EQ(form.lbl4->Caption(), QStringLiteral("Неверно"));
     EXPECT_EQ(Of(form.lbl4)->text(QAccessible::Name), QStringLiteral("итог проверки"));
     EXPECT_TRUE(NamesHeard(heard, form.lbl4).empty());
+    EXPECT_EQ(form.lbl4->Announced(), nullptr);
     // The captions read from the description are not announced; the check's is.
     EXPECT_EQ(NamesHeard(heard, form.lbl5).size(), 1u);
+    EXPECT_EQ(Announced(heard), std::vector<QString>{form.lbl5->Caption()});
 
     const struct {
         const char* from;

@@ -1,0 +1,30 @@
+// What a screen reader finds of an announcement: a notification whose name
+// is the message, showing from its first message on, in the form's content.
+#pragma once
+
+#include <QAccessibleObject>
+
+namespace toolkit {
+
+class Announcement;
+
+class AccessibleAnnouncement : public QAccessibleObject {
+  public:
+    explicit AccessibleAnnouncement(Announcement& announcement);
+
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override;
+    // Nowhere on the screen: what it says is on the labels already.
+    QRect rect() const override { return {}; }
+
+  private:
+    Announcement& announcement_;
+};
+
+}  // namespace toolkit
