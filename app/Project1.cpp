@@ -3,15 +3,15 @@
 #include <cfenv>
 #include <exception>
 
-#include "toolkit/FormatSettings.h"
-#include "toolkit/StartupFailure.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TJPEGImage.h"
+#include "rtl/FormatSettings.h"
+#include "toolkit/application/StartupFailure.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/graphics/TJPEGImage.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
-    toolkit::ReadFormatSettings();
+    rtl::ReadFormatSettings();
     try {
         toolkit::TApplication Application(argc, argv);
         const toolkit::JpegSupport jpegSupport;

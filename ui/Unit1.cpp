@@ -2,17 +2,17 @@
 
 #include "logic/EntryRule.h"
 #include "logic/HeatCheck.h"
-#include "toolkit/FormatSettings.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
+#include "rtl/FormatSettings.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TLabel.h"
 
 TForm1* Form1 = nullptr;
 
 void TForm1::btn1Click(QObject* /*Sender*/) {
-    const char separator = toolkit::DecimalSeparator();
+    const char separator = rtl::DecimalSeparator();
     const int position = cbb1->ItemIndex();
     const std::string massText = edt2->Text().toStdString();
     const std::string riseText = edt3->Text().toStdString();

@@ -3,7 +3,7 @@
 // the two result labels. Every setting lives in the window's description.
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "toolkit/controls/TForm.h"
 
 namespace toolkit {
 class TButton;

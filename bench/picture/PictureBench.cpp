@@ -9,8 +9,8 @@
 #include <iterator>
 #include <vector>
 
-#include "toolkit/TJPEGImage.h"
-#include "toolkit/TPicture.h"
+#include "toolkit/graphics/TJPEGImage.h"
+#include "toolkit/graphics/TPicture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/description/Mutator.h"
-#include "toolkit/Description.h"
-#include "toolkit/Utf8.h"
+#include "toolkit/description/Description.h"
+#include "toolkit/description/Utf8.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rtl/Exceptions.h"
-#include "toolkit/Description.h"
+#include "toolkit/description/Description.h"
 
 namespace toolkit {
 

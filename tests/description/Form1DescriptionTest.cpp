@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Description.h"
+#include "toolkit/description/Description.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/description/Mutator.h"
-#include "toolkit/Description.h"
-#include "toolkit/FormBuilder.h"
-#include "toolkit/TJPEGImage.h"
+#include "toolkit/controls/FormBuilder.h"
+#include "toolkit/description/Description.h"
+#include "toolkit/graphics/TJPEGImage.h"
 #include "ui/Unit1.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/picture/PictureData.h"
-#include "toolkit/TJPEGImage.h"
+#include "toolkit/graphics/TJPEGImage.h"
 
 namespace picture_test {
 namespace {

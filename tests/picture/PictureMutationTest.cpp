@@ -11,8 +11,8 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/picture/PictureData.h"
-#include "toolkit/TJPEGImage.h"
-#include "toolkit/TPicture.h"
+#include "toolkit/graphics/TJPEGImage.h"
+#include "toolkit/graphics/TPicture.h"
 
 namespace picture_test {
 namespace {

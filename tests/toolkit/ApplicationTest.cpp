@@ -15,10 +15,10 @@
 
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
+#include "rtl/FormatSettings.h"
 #include "tests/MessageBoxWatch.h"
-#include "toolkit/FormatSettings.h"
-#include "toolkit/Guard.h"
-#include "toolkit/StartupFailure.h"
+#include "toolkit/application/StartupFailure.h"
+#include "toolkit/controls/Guard.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class LocaleEnvironment {
         } else {
             unsetenv("LC_ALL");
         }
-        toolkit::ReadFormatSettings();
+        rtl::ReadFormatSettings();
     }
     static void Use(const char* locale) { setenv("LC_ALL", locale, 1); }
 
@@ -75,13 +75,13 @@ TEST(FormatSettings, ReadAgainWhenTheLocaleChanges) {
     LocaleEnvironment::Use("ru_RU.UTF-8");
     if (rtl::LocaleDecimalSeparator() != ',') GTEST_SKIP() << "no ru_RU.UTF-8 locale";
     LocaleEnvironment::Use("C");
-    toolkit::ReadFormatSettings();
-    ASSERT_EQ(toolkit::DecimalSeparator(), '.');
+    rtl::ReadFormatSettings();
+    ASSERT_EQ(rtl::DecimalSeparator(), '.');
     LocaleEnvironment::Use("ru_RU.UTF-8");
-    EXPECT_EQ(toolkit::DecimalSeparator(), '.');  // kept until the change is announced
+    EXPECT_EQ(rtl::DecimalSeparator(), '.');  // kept until the change is announced
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(toolkit::DecimalSeparator(), ',');
+    EXPECT_EQ(rtl::DecimalSeparator(), ',');
 }
 
 }  // namespace

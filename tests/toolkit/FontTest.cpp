@@ -8,9 +8,9 @@
 #include <QRawFont>
 #include <cmath>
 
-#include "toolkit/FontFile.h"
-#include "toolkit/StrokeWeight.h"
-#include "toolkit/WholePixelFont.h"
+#include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/StrokeWeight.h"
+#include "toolkit/graphics/WholePixelFont.h"
 
 namespace {
 

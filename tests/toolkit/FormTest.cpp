@@ -14,13 +14,13 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/MessageBoxWatch.h"
-#include "toolkit/FormBuilder.h"
-#include "toolkit/GraphicClasses.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/controls/FormBuilder.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TLabel.h"
+#include "toolkit/graphics/GraphicClasses.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "toolkit/KeyCharacters.h"
+#include "toolkit/controls/KeyCharacters.h"
 
 namespace {
 

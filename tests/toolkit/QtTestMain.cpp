@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TJPEGImage.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/graphics/TJPEGImage.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

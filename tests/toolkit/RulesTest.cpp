@@ -9,10 +9,10 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
-#include "toolkit/ApplicationTitle.h"
-#include "toolkit/ErrorDisplay.h"
-#include "toolkit/FontMetrics.h"
-#include "toolkit/StartupFailure.h"
+#include "toolkit/application/ApplicationTitle.h"
+#include "toolkit/application/ErrorDisplay.h"
+#include "toolkit/application/StartupFailure.h"
+#include "toolkit/graphics/FontMetrics.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "Form1Fixture.h"
 #include "rtl/Exceptions.h"
-#include "toolkit/Announcement.h"
-#include "toolkit/FormBuilder.h"
+#include "toolkit/controls/Announcement.h"
+#include "toolkit/controls/FormBuilder.h"
 
 namespace {
 

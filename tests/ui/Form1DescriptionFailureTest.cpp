@@ -5,9 +5,9 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
-#include "toolkit/FormBuilder.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TImage.h"
+#include "toolkit/application/TApplication.h"
+#include "toolkit/controls/FormBuilder.h"
+#include "toolkit/controls/TImage.h"
 #include "ui/Unit1.h"
 
 namespace {

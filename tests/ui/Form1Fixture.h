@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "tests/MessageBoxWatch.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TComboBox.h"
-#include "toolkit/TEdit.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/controls/TButton.h"
+#include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TEdit.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TLabel.h"
 #include "ui/Unit1.h"
 
 // Label widths and the runs of blanks hold for Tahoma's advances only.

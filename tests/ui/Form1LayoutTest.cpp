@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "Form1Fixture.h"
-#include "toolkit/FontMetrics.h"
-#include "toolkit/TColor.h"
+#include "toolkit/graphics/FontMetrics.h"
+#include "toolkit/graphics/TColor.h"
 
 namespace {
 

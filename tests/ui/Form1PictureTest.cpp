@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Form1Fixture.h"
-#include "toolkit/TJPEGImage.h"
+#include "toolkit/graphics/TJPEGImage.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 
 #include "Form1Fixture.h"
-#include "toolkit/FormatSettings.h"
-#include "toolkit/TColor.h"
+#include "rtl/FormatSettings.h"
+#include "toolkit/graphics/TColor.h"
 
 namespace {
 

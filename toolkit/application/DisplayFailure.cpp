@@ -1,0 +1,75 @@
+#include "toolkit/application/DisplayFailure.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rtl/ProgramFile.h"
+
+namespace toolkit {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+
+// Names the display where the platform plug-in was loaded but could not
+// connect (it says so under its own logging category first); otherwise the
+// plug-in itself could not be loaded.
+std::string FailureLine() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first();
+    const bool wayland = platform.startsWith("wayland");
+    const QByteArray category = wayland ? "qt.qpa.wayland" : "qt.qpa.xcb";
+    const bool connecting = std::any_of(held.begin(), held.end(), [&](const HeldMessage& m) {
+        return m.category.startsWith(category);
+    });
+    const std::string program = rtl::ProgramFileName() + ": ";
+    if (!connecting) {
+        return program + "cannot load the windowing system's plug-in \"" +
+               (platform.isEmpty() ? std::string("xcb") : platform.toStdString()) + "\"\n";
+    }
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    if (qEnvironmentVariableIsEmpty(variable)) {
+        if (wayland) return program + "cannot open the display \"wayland-0\"\n";
+        return program + "cannot open the display: DISPLAY is not set\n";
+    }
+    return program + "cannot open the display \"" + qgetenv(variable).toStdString() + "\"\n";
+}
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // The one fatal failure while the application object is made: no
+        // windowing system could be started.
+        const std::string line = FailureLine();
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+        _exit(1);
+    }
+    held.push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+}  // namespace
+
+DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(HoldOrFail)) {}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(previous_);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(
+            nullptr, 0, nullptr,
+            message.category.isEmpty() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+}  // namespace toolkit

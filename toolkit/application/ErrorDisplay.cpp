@@ -1,0 +1,63 @@
+#include "toolkit/application/ErrorDisplay.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "rtl/Exceptions.h"
+#include "toolkit/application/TApplication.h"
+
+namespace toolkit {
+
+std::string ErrorDisplayText(std::string_view message) {
+    std::string text(message);
+    // In UTF-8 every byte of a character beyond ASCII is above 0x7F, so the last
+    // byte decides as the character itself would.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > 0x2E) text += '.';
+    return text;
+}
+
+namespace {
+
+// Characters kept from each end of a message too long for any screen.
+constexpr qsizetype kShownEnds = 500;
+
+// A message that names a field's text can be megabytes long (a paste comes
+// back in it), which the box would take seconds to lay out and no screen
+// could show. Its middle is left out, so that the box opens at once and
+// shows how the message begins and ends.
+QString Shown(const QString& text) {
+    if (text.size() <= 2 * kShownEnds + 1) return text;
+    qsizetype head = kShownEnds;
+    qsizetype tail = text.size() - kShownEnds;
+    if (text.at(head - 1).isHighSurrogate()) --head;  // keep pairs whole
+    if (text.at(tail).isLowSurrogate()) ++tail;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
+}  // namespace
+
+void ShowErrorDisplay(const std::string& message, const std::string& caption) {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    Shown(QString::fromStdString(ErrorDisplayText(message))), QMessageBox::Ok,
+                    active);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) active->activateWindow();
+    if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ShowFailure(const std::exception& failure) noexcept {
+    // A failure of the error display itself has nowhere left to go.
+    try {
+        if (dynamic_cast<const rtl::EAbort*>(&failure)) return;
+        const TApplication* application = TApplication::Instance();
+        ShowErrorDisplay(failure.what(), application ? application->Title() : std::string());
+    } catch (...) {
+    }
+}
+
+}  // namespace toolkit

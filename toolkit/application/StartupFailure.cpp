@@ -1,0 +1,87 @@
+#include "toolkit/application/StartupFailure.h"
+
+#include <dlfcn.h>
+
+#include <cxxabi.h>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+#include "rtl/Exceptions.h"
+#include "rtl/ProgramFile.h"
+
+namespace toolkit {
+
+namespace {
+
+std::string_view BaseName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string StartupFailureText(std::string_view className, std::string_view module,
+                               std::uintptr_t offset, std::string_view message) {
+    char hex[2 * sizeof offset + 1];
+    std::snprintf(hex, sizeof hex, "%08llX", static_cast<unsigned long long>(offset));
+    std::string text = "Exception ";
+    text.append(className).append(" in module ").append(module).append(" at ").append(hex);
+    text.append(".\r\n").append(message);
+    if (!message.empty() && message.back() != '.') text += '.';
+    text += "\r\n";
+    return text;
+}
+
+std::string StartupFailureReport(const std::exception& failure) {
+    std::string className = typeid(failure).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(className.c_str(), nullptr, nullptr, &status), &std::free);
+    if (status == 0 && readable) className = readable.get();
+    std::string module = rtl::ProgramFilePath();
+    std::uintptr_t offset = 0;
+    if (const auto* ours = dynamic_cast<const rtl::Exception*>(&failure)) {
+        className = ours->ClassName();
+        // Our failures record the return address into the code that raised
+        // them. dladdr() names the loaded object (the program or a shared
+        // library) that contains that address and gives its load address
+        // (dli_fbase); the difference is the place inside that file, which
+        // stays the same from run to run even with address randomisation.
+        Dl_info info{};
+        if (ours->Address() && dladdr(ours->Address(), &info) && info.dli_fname) {
+            if (*info.dli_fname) module = info.dli_fname;
+            offset = reinterpret_cast<std::uintptr_t>(ours->Address()) -
+                     reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        }
+    }
+    return StartupFailureText(className, BaseName(module), offset, failure.what());
+}
+
+void ReportStartupFailure(const std::exception& failure) noexcept {
+    std::string text;
+    // A box needs memory of its own; Qt may crash rather than fail without it.
+    const bool memoryExhausted = dynamic_cast<const std::bad_alloc*>(&failure) ||
+                                 dynamic_cast<const rtl::EOutOfMemory*>(&failure);
+    try {
+        text = StartupFailureReport(failure);
+        if (QCoreApplication::instance() && !memoryExhausted) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                            QString::fromStdString(text), QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+    } catch (...) {
+        // Memory may be exhausted, the very failure being reported: the box
+        // could not be shown, the report goes to the terminal instead.
+    }
+    if (text.empty()) text = failure.what();
+    std::fputs(text.c_str(), stderr);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace toolkit

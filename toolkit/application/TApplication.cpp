@@ -1,0 +1,117 @@
+#include "toolkit/application/TApplication.h"
+
+#include <malloc.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTranslator>
+
+#include <cstdio>
+
+#include "rtl/Exceptions.h"
+#include "rtl/FormatSettings.h"
+#include "toolkit/accessibility/AccessibleFactory.h"
+#include "toolkit/application/ApplicationTitle.h"
+#include "toolkit/application/DisplayFailure.h"
+#include "toolkit/application/ErrorDisplay.h"
+#include "toolkit/application/StartupFailure.h"
+#include "toolkit/application/StartupThreads.h"
+#include "toolkit/application/TerminationSignals.h"
+#include "toolkit/controls/Guard.h"
+#include "toolkit/graphics/FontMetrics.h"
+
+namespace toolkit {
+
+namespace {
+
+// The last resort: whatever a guard did not catch is shown here rather than
+// unwinding through the event loop. The locale announcement is handled here too.
+class GuardedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (receiver == this && event->type() == QEvent::LocaleChange) rtl::ReadFormatSettings();
+        bool handled = false;
+        Guard([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+// MAINICON is a PNG: read it as one. A reader left to find the format itself
+// loads every image plug-in to ask whether it reads the file first.
+QIcon LoadIcon() {
+    const QString path = QStringLiteral(":/icons/MAINICON.png");
+    if (!QFile::exists(path)) return {};  // a program built without the icon
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    const DisplayFailureGuard noDisplay;
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
+}  // namespace
+
+TApplication* TApplication::instance_ = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+    // The program's few threads share one heap. Each further heap of the C
+    // library reserves 64 MiB of address space for a thread's first
+    // allocation; under a limit on address space that reservation fails,
+    // and Qt does not survive an allocation that fails in its own threads.
+    mallopt(M_ARENA_MAX, 1);
+    // The layout is stored in screen pixels and scales itself by the screen's
+    // resolution; Qt scaling it too would apply the factor twice.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    qt_ = StartQt(argc, argv);
+    signals_ = new TerminationSignals(qt_.get());
+    SetFailureHandler(&ShowFailure);
+    // Before any form exists, so that screen readers find its painted controls.
+    InstallAccessibleFactory();
+    instance_ = this;
+    if (!StartQtThreads()) {
+        // A message box would wait on the same threads: the report goes to the terminal.
+        const std::string report = StartupFailureReport(rtl::EOutOfMemory("Out of memory"));
+        std::fputs(report.c_str(), stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    title_ = ApplicationTitle(QCoreApplication::applicationFilePath()).toStdString();
+    // Windows keep their own titles exactly: Qt would append the program's name.
+    QGuiApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(LoadIcon());
+    RegisterTahoma();
+    if (QLocale::system().language() == QLocale::Russian) {
+        translator_ = std::make_unique<QTranslator>();
+        if (translator_->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator_.get());
+        }
+    }
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    delete signals_;
+    qt_.reset();
+    instance_ = nullptr;
+}
+
+int TApplication::Run() {
+    if (!mainForm_) return 0;
+    signals_->LoopStarting();
+    return QApplication::exec();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,64 @@
+// The application object: one per process. Owns Qt's application, the main
+// window and the program's translations; gives the title that captions the
+// error display; runs the event loop.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "toolkit/controls/TForm.h"
+
+class QApplication;
+class QTranslator;
+
+namespace toolkit {
+
+class TerminationSignals;
+
+class TApplication {
+  public:
+    // Sets the title from the program file's name and the icon MAINICON.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    static TApplication* Instance() { return instance_; }
+
+    const std::string& Title() const { return title_; }
+
+    // No initialisation hook is installed in this program: nothing to do.
+    void Initialize() {}
+
+    // Creates the form, stores it in `reference` at once and builds it from
+    // its description; the first form becomes the main window. If building
+    // fails, the form is destroyed, `reference` is reset and the failure goes on.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        try {
+            form->Load();
+        } catch (...) {
+            reference = nullptr;
+            throw;
+        }
+        if (!mainForm_) mainForm_ = std::move(form);
+    }
+
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Runs the event loop until the main window closes or the session ends.
+    int Run();
+
+  private:
+    static TApplication* instance_;
+
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> translator_;
+    TerminationSignals* signals_ = nullptr;
+    std::string title_;
+    std::unique_ptr<TForm> mainForm_;
+};
+
+}  // namespace toolkit

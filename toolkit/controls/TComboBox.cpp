@@ -1,0 +1,89 @@
+#include "toolkit/controls/TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+
+namespace toolkit {
+
+namespace {
+// The height a drop-down list has for its font: one item line and its frame.
+constexpr int kFrameHeight = 8;
+
+// Each item of the opened list is one line of the list's font high, as the
+// font measures it, whatever height the style would give it.
+class LineHeightItems : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(LineHeight(option.font));
+        return size;
+    }
+};
+}  // namespace
+
+TComboBox::TComboBox(TForm& form) : TWinControl<QComboBox>(form) {
+    InitColor(clWindow, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(8);
+    // Screen readers hear the chosen item in the list's name: they are told
+    // it changed before Qt tells them of the new value.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
+}
+
+void TComboBox::SetItemIndex(int index) {
+    itemIndex_ = index;
+    if (!Form().Loading()) setCurrentIndex(index);
+}
+
+void TComboBox::SetItems(const QStringList& items) {
+    clear();
+    addItems(items);
+    if (!Form().Loading()) setCurrentIndex(itemIndex_);
+}
+
+void TComboBox::SetDropDownList(bool listOnly) {
+    setEditable(!listOnly);
+    if (!listOnly && lineEdit()) lineEdit()->setText(text_);
+}
+
+void TComboBox::Loaded() {
+    // The stored position is applied once the items are there, in whatever
+    // order the description lists them.
+    setCurrentIndex(itemIndex_);
+    if (isEditable() && itemIndex_ < 0) setEditText(text_);
+    FitHeightToFont(kFrameHeight);
+}
+
+void TComboBox::showPopup() {
+    // The list's view is made only when it first opens, so that start-up does
+    // not pay for it.
+    if (!dynamic_cast<LineHeightItems*>(view()->itemDelegate())) {
+        setItemDelegate(new LineHeightItems(this));
+    }
+    QComboBox::showPopup();
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TComboBox::FontChanged() {
+    TWinControl<QComboBox>::FontChanged();
+    FitHeightToFont(kFrameHeight);
+}
+
+void TComboBox::ColorChanged() { ColorTextBackground(); }
+
+}  // namespace toolkit

@@ -1,0 +1,119 @@
+// A top-level window whose client area scrolls its content (AutoScroll).
+// The content holds the controls: the form paints those without a window of
+// their own in creation order; the others lie above them. The content extent
+// is the largest right and bottom edge of the visible controls, and scroll
+// bars appear exactly when the client area is smaller than that.
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "toolkit/controls/Events.h"
+#include "toolkit/graphics/TColor.h"
+#include "toolkit/graphics/TFont.h"
+
+class QScrollArea;
+
+namespace toolkit {
+
+class TButton;
+class TComboBox;
+class TControl;
+class TEdit;
+class TGraphicControl;
+class TImage;
+class TLabel;
+
+class TForm : public QWidget {
+  public:
+    TForm();
+    ~TForm() override;
+
+    // The class name under which the window's description is stored.
+    virtual const char* ClassName() const = 0;
+
+    // What a description may bind by name: handlers for its On... settings
+    // and the fields that receive the controls it creates.
+    struct PublishedHandler {
+        std::string_view name;
+        std::variant<TNotifyEvent, TKeyPressEvent> handler;
+    };
+    using FieldRef = std::variant<TLabel**, TButton**, TEdit**, TComboBox**, TImage**>;
+    struct PublishedField {
+        std::string_view name;
+        FieldRef field;
+    };
+    virtual std::vector<PublishedHandler> PublishedHandlers() { return {}; }
+    virtual std::vector<PublishedField> PublishedFields() { return {}; }
+
+    // Builds the window from its description and shows it when the
+    // description says it is visible. Throws rtl::EResNotFound or rtl::EReadError.
+    void Load();
+
+    // The parent of every control with a window; its origin is the content's.
+    QWidget* Client() const;
+    // The form whose content `object` is, or none.
+    static const TForm* OfContent(const QObject* object);
+    QScrollArea* ScrollBox() const { return scrollBox_; }
+    // Every control in creation order.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    // The order in which a screen reader reads the controls, where it differs
+    // from the order of creation; controls left out follow in that order.
+    virtual std::vector<TControl*> ReadingOrder() const { return controls_; }
+    TGraphicControl& AdoptGraphic(std::unique_ptr<TGraphicControl> control);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The window font, which controls without a font of their own follow.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    // While true, controls leave their automatic sizes for later.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading);
+    // True from the start of the destructor: the controls are being taken down.
+    bool Destroying() const { return destroying_; }
+
+    QSize ContentExtent() const { return extent_; }
+    // The outer frame's place and size on the screen, frame and title included.
+    void SetDesignedFrame(const QRect& frame);
+    // Called by the controls.
+    void ControlCreated(TControl* control) { controls_.push_back(control); }
+    void ControlDestroyed(TControl* control);
+    void ControlMoved();
+    void InvalidateContent(const QRect& area);
+    void PaintControls(QPainter& painter, const QRect& area);
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void UpdateExtent();
+    void FitFrame();
+    // Scrolls the content just far enough for the control to be in view.
+    void ScrollIntoView(QWidget* control);
+    void RestoreApplicationFont();
+
+    QScrollArea* scrollBox_;
+    QWidget* client_;
+    std::vector<TControl*> controls_;
+    std::vector<std::unique_ptr<TGraphicControl>> graphics_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    QSize extent_;
+    QRect designedFrame_;
+    bool frameFitted_ = true;
+    bool shown_ = false;
+    bool loading_ = false;
+    // The application's font from before loading, while the form's stands in.
+    std::optional<QFont> applicationFont_;
+    bool destroying_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,59 @@
+#include "toolkit/graphics/FontMetrics.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+struct WinMetrics {
+    int ascent;
+    int descent;
+};
+
+// Offsets of usWinAscent and usWinDescent in the OS/2 table (big-endian uint16).
+constexpr int kWinAscentOffset = 74;
+constexpr int kWinDescentOffset = 76;
+
+WinMetrics Measure(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= kWinDescentOffset + 2 && raw.unitsPerEm() > 0) {
+        auto u16 = [&os2](int at) {
+            return static_cast<unsigned char>(os2[at]) << 8 |
+                   static_cast<unsigned char>(os2[at + 1]);
+        };
+        const double scale = raw.pixelSize() / raw.unitsPerEm();
+        return {static_cast<int>(std::lround(u16(kWinAscentOffset) * scale)),
+                static_cast<int>(std::lround(u16(kWinDescentOffset) * scale))};
+    }
+    const QFontMetrics metrics(font);
+    return {metrics.ascent(), metrics.descent()};
+}
+
+}  // namespace
+
+int LineHeight(const QFont& font) {
+    const WinMetrics m = Measure(font);
+    return m.ascent + m.descent;
+}
+
+int LineAscent(const QFont& font) { return Measure(font).ascent; }
+
+int TextWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+void RegisterTahoma() {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
+    // Debian's fonts-wine ships the face outside fontconfig's path.
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,140 @@
+#include "toolkit/graphics/WholePixelFont.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/StrokeWeight.h"
+
+namespace toolkit {
+
+namespace {
+
+// What the copy keeps: outlines, metrics, character map and substitutions.
+// Left out are embedded bitmaps (drawn instead of the outlines at some sizes,
+// with their own advances), device metrics and the name, which is new.
+constexpr const char* kCopiedTables[] = {
+    "cmap", "head", "hhea", "hmtx", "maxp", "OS/2", "post", "glyf", "loca",
+    "CFF ", "cvt ", "fpgm", "prep", "gasp", "GDEF", "GSUB", "GPOS",
+};
+
+// Offsets of the fields this copy reads or changes.
+constexpr int kHeadUnitsPerEm = 18;
+constexpr int kHeadMacStyle = 44;
+constexpr int kHheaAdvanceWidthMax = 10;
+constexpr int kHheaNumberOfHMetrics = 34;
+constexpr int kMaxpNumGlyphs = 4;
+constexpr int kOs2WeightClass = 4;
+constexpr int kOs2FsSelection = 62;
+constexpr int kHdmxRecords = 8;
+
+constexpr std::uint16_t kMacStyleBold = 1 << 0;
+constexpr std::uint16_t kFsSelectionBold = 1 << 5;
+constexpr std::uint16_t kFsSelectionRegular = 1 << 6;
+constexpr std::uint16_t kWeightRegular = 400;
+
+// The face's device widths for `ppem` (hdmx), one byte a glyph, if it has them.
+QByteArray DeviceWidths(const QRawFont& face, int ppem, int glyphCount) {
+    const QByteArray hdmx = face.fontTable("hdmx");
+    const int records = static_cast<std::int16_t>(ReadU16(hdmx, 2));
+    const auto recordSize = static_cast<qsizetype>(ReadU32(hdmx, 4));
+    if (recordSize < 2 + glyphCount) return {};
+    for (int i = 0; i < records; ++i) {
+        const qsizetype at = kHdmxRecords + qsizetype(i) * recordSize;
+        if (at + 2 + glyphCount > hdmx.size()) break;
+        if (static_cast<unsigned char>(hdmx[at]) == ppem) return hdmx.mid(at + 2, glyphCount);
+    }
+    return {};
+}
+
+// Makes every advance a whole number of pixels at `ppem`. The stored units
+// are rounded up, so that the unhinted advance is the whole pixel count plus
+// less than a 64th of a pixel, which Qt's 26.6 fixed point drops.
+void RoundAdvances(FontFile& file, const QRawFont& face, int ppem) {
+    QByteArray& hmtx = *file.Table("hmtx");
+    QByteArray& hhea = *file.Table("hhea");
+    const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
+    const int metrics = std::min<int>(ReadU16(hhea, kHheaNumberOfHMetrics), hmtx.size() / 4);
+    const QByteArray device =
+        DeviceWidths(face, ppem, ReadU16(*file.Table("maxp"), kMaxpNumGlyphs));
+    std::uint16_t widest = 0;
+    for (int glyph = 0; glyph < metrics; ++glyph) {
+        const int design = ReadU16(hmtx, glyph * 4);
+        const long pixels = glyph < device.size() ? static_cast<unsigned char>(device[glyph])
+                                                  : std::lround(double(design) * ppem / unitsPerEm);
+        const long units = (pixels * unitsPerEm + ppem - 1) / ppem;
+        const auto stored = static_cast<std::uint16_t>(std::clamp(units, 0L, 0xFFFFL));
+        WriteU16(hmtx, glyph * 4, stored);
+        widest = std::max(widest, stored);
+    }
+    WriteU16(hhea, kHheaAdvanceWidthMax, widest);
+}
+
+void MarkRegularWeight(FontFile& file) {
+    if (QByteArray* os2 = file.Table("OS/2")) {
+        WriteU16(*os2, kOs2WeightClass, kWeightRegular);
+        const std::uint16_t selection = ReadU16(*os2, kOs2FsSelection);
+        WriteU16(*os2, kOs2FsSelection, (selection & ~kFsSelectionBold) | kFsSelectionRegular);
+    }
+    QByteArray& head = *file.Table("head");
+    WriteU16(head, kHeadMacStyle, ReadU16(head, kHeadMacStyle) & ~kMacStyleBold);
+}
+
+// Registers the copy for `request`; the copy's family, or none.
+QString RegisterCopy(const QFont& request) {
+    const int ppem = request.pixelSize();
+    const QRawFont face = QRawFont::fromFont(request);
+    if (!face.isValid()) return {};
+    FontFile file = ReadFontFile(face, kCopiedTables);
+    for (const char* needed : {"head", "hhea", "hmtx", "maxp", "cmap"}) {
+        if (!file.Table(needed)) return {};
+    }
+    RoundAdvances(file, face, ppem);
+    QString style = face.styleName();
+    if (request.weight() >= QFont::Bold) {
+        QFont regularRequest = request;
+        regularRequest.setWeight(QFont::Normal);
+        const QRawFont regular = QRawFont::fromFont(regularRequest);
+        const bool sameFace =
+            regular.familyName() == face.familyName() && regular.styleName() == face.styleName();
+        if (regular.isValid() && !sameFace && !HasHeavierStrokes(face, regular)) {
+            MarkRegularWeight(file);
+            style = QStringLiteral("Regular");
+        }
+    }
+    const QString family =
+        QStringLiteral("%1 %2 @%3px").arg(face.familyName(), face.styleName()).arg(ppem);
+    file.tables[QByteArrayLiteral("name")] = NameTable(family, style);
+    const int id = QFontDatabase::addApplicationFontFromData(file.ToData());
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+}  // namespace
+
+QFont WholePixelFont(const QFont& request) {
+    QFont font = request;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    if (font.pixelSize() <= 0) return font;
+    // One copy a face and size for the life of the program, like the faces
+    // the system registers.
+    static std::map<QString, QString> copies;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(request.family())
+                            .arg(request.pixelSize())
+                            .arg(request.weight())
+                            .arg(request.italic());
+    auto found = copies.find(key);
+    if (found == copies.end()) found = copies.emplace(key, RegisterCopy(font)).first;
+    if (found->second.isEmpty()) return font;
+    font.setFamily(found->second);
+    font.setStyleName(QString());
+    return font;
+}
+
+}  // namespace toolkit
