@@ -18,7 +18,7 @@
 #include "Form1Fixture.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/controls/Announcement.h"
-#include "toolkit/controls/FormBuilder.h"
+#include "toolkit/description/Reader.h"
 
 namespace {
 
@@ -326,7 +326,7 @@ TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
     std::vector<Heard> heard;
     {
         const Listening listening(heard);
-        toolkit::ApplyDescription(form, toolkit::ParseDescription(text), 96);
+        form.ApplyDescription(toolkit::ParseDescription(text), 96);
         form.btn1Click(nullptr);
     }
     EXPECT_EQ(form.lbl4->Caption(), QStringLiteral("Неверно"));
@@ -354,10 +354,9 @@ TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
         TForm1 damaged;
         std::string message = "no failure";
         try {
-            toolkit::ApplyDescription(damaged,
-                                      toolkit::ParseDescription(WithReplaced(
-                                          toolkit::FindDescription("TForm1"), c.from, c.to)),
-                                      96);
+            damaged.ApplyDescription(toolkit::ParseDescription(WithReplaced(
+                                         toolkit::FindDescription("TForm1"), c.from, c.to)),
+                                     96);
         } catch (const rtl::EReadError& failure) {
             message = failure.Message();
         }

@@ -6,8 +6,8 @@
 
 #include "rtl/Exceptions.h"
 #include "toolkit/application/TApplication.h"
-#include "toolkit/controls/FormBuilder.h"
 #include "toolkit/controls/TImage.h"
+#include "toolkit/description/Reader.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string Damaged(const std::string& from, const std::string& to) {
 std::string ReadFailure(const std::string& text) {
     TForm1 form;
     try {
-        toolkit::ApplyDescription(form, toolkit::ParseDescription(text), 96);
+        form.ApplyDescription(toolkit::ParseDescription(text), 96);
     } catch (const rtl::EReadError& failure) {
         return failure.Message();
     }
@@ -62,8 +62,7 @@ TEST(Form1Description, DamageEndsInAReadErrorNamingThePlace) {
 
 TEST(Form1Description, ABlockOfAnUnknownClassLeavesTheBoxEmpty) {
     TForm1 form;
-    toolkit::ApplyDescription(
-        form,
+    form.ApplyDescription(
         toolkit::ParseDescription(Damaged("0A544A504547496D616765", "0A544A504547496D414745")), 96);
     ASSERT_NE(form.img1, nullptr);
     EXPECT_EQ(form.img1->Picture().Graphic(), nullptr);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 
 #include "toolkit/controls/Guard.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/description/PropertyValues.h"
 
 namespace toolkit {
 
@@ -44,6 +46,24 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         }
         QPushButton::keyPressEvent(event);
     });
+}
+
+const PublishedClass& TButton::Published() {
+    static const PublishedClass published(
+        "TButton", &TWinControlBase::Published(),
+        {
+            Property<TButton>(
+                "Caption", [](TButton& b, const DescriptionValue& v) { b.SetCaption(AsText(v)); }),
+            Property<TButton>("OnClick",
+                              [](TButton& b, const DescriptionValue& v) {
+                                  b.OnClick = b.Form().FindHandler<TNotifyEvent>(AsIdentifier(v));
+                              }),
+            // No default or cancel buttons here.
+            Property<TButton>("Default", [](TButton&, const DescriptionValue& v) { OnlyFalse(v); }),
+            Property<TButton>("Cancel", [](TButton&, const DescriptionValue& v) { OnlyFalse(v); }),
+        },
+        CreateControl<TButton>);
+    return published;
 }
 
 }  // namespace toolkit

@@ -11,6 +11,10 @@ namespace toolkit {
 
 class TButton : public TWinControl<QPushButton> {
   public:
+    // The class that descriptions name, with its published properties.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     explicit TButton(TForm& form);
 
     QString Caption() const { return text(); }

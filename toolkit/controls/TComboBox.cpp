@@ -1,4 +1,6 @@
 #include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/description/PropertyValues.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -85,5 +87,40 @@ void TComboBox::FontChanged() {
 }
 
 void TComboBox::ColorChanged() { ColorTextBackground(); }
+
+const PublishedClass& TComboBox::Published() {
+    static const PublishedClass published(
+        "TComboBox", &TWinControlBase::Published(),
+        {
+            Property<TComboBox>("Style",
+                                [](TComboBox& c, const DescriptionValue& v) {
+                                    const int style =
+                                        AsEnum(v, {"csDropDown", "csSimple", "csDropDownList",
+                                                   "csOwnerDrawFixed", "csOwnerDrawVariable"});
+                                    c.SetDropDownList(style != 0 && style != 1);
+                                }),
+            Property<TComboBox>(
+                "ItemHeight",
+                [](TComboBox& c, const DescriptionValue& v) { c.SetItemHeight(AsInt(v)); }),
+            Property<TComboBox>(
+                "ItemIndex",
+                [](TComboBox& c, const DescriptionValue& v) { c.SetItemIndex(AsInt(v)); }),
+            Property<TComboBox>("DropDownCount",
+                                [](TComboBox& c, const DescriptionValue& v) {
+                                    const int count = AsInt(v);
+                                    if (count < 1) InvalidValue();
+                                    c.SetDropDownCount(count);
+                                }),
+            Property<TComboBox>(
+                "Text", [](TComboBox& c, const DescriptionValue& v) { c.SetText(AsText(v)); }),
+            Property<TComboBox>(
+                "Items.Strings",
+                [](TComboBox& c, const DescriptionValue& v) { c.SetItems(AsStrings(v)); }),
+            Property<TComboBox>("Sorted",
+                                [](TComboBox&, const DescriptionValue& v) { OnlyFalse(v); }),
+        },
+        CreateControl<TComboBox>);
+    return published;
+}
 
 }  // namespace toolkit

@@ -12,6 +12,10 @@ namespace toolkit {
 
 class TComboBox : public TWinControl<QComboBox> {
   public:
+    // The class that descriptions name, with its published properties.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     explicit TComboBox(TForm& form);
 
     int ItemIndex() const { return currentIndex(); }

@@ -1,11 +1,13 @@
 // What every control of a form shares: a name, a place, a font that may
-// follow the form's, and a colour that may follow the form's.
+// follow the form's, a colour that may follow the form's, and the published
+// properties that set them from a description.
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <string>
 
+#include "toolkit/description/Published.h"
 #include "toolkit/graphics/TColor.h"
 #include "toolkit/graphics/TFont.h"
 
@@ -13,8 +15,13 @@ namespace toolkit {
 
 class TForm;
 
-class TControl {
+class TControl : public TPersistent {
   public:
+    // Left, Top, Width, Height, Visible, Font.*, ParentFont, Color,
+    // ParentColor, AccessibleName, AccessibleDescription, and the settings
+    // that only their defaults may have here.
+    static const PublishedClass& Published();
+
     explicit TControl(TForm& form);
     virtual ~TControl();
     TControl(const TControl&) = delete;

@@ -9,6 +9,8 @@
 
 #include "toolkit/controls/Guard.h"
 #include "toolkit/controls/KeyCharacters.h"
+#include "toolkit/controls/TForm.h"
+#include "toolkit/description/PropertyValues.h"
 
 namespace toolkit {
 
@@ -140,5 +142,45 @@ void TEdit::FontChanged() {
 }
 
 void TEdit::ColorChanged() { ColorTextBackground(); }
+
+const PublishedClass& TEdit::Published() {
+    static const PublishedClass published(
+        "TEdit", &TWinControlBase::Published(),
+        {
+            Property<TEdit>("Text",
+                            [](TEdit& e, const DescriptionValue& v) { e.SetText(AsText(v)); }),
+            Property<TEdit>("OnKeyPress",
+                            [](TEdit& e, const DescriptionValue& v) {
+                                e.OnKeyPress =
+                                    e.Form().FindHandler<TKeyPressEvent>(AsIdentifier(v));
+                            }),
+            Property<TEdit>("MaxLength",
+                            [](TEdit& e, const DescriptionValue& v) {
+                                const int length = AsInt(v);
+                                if (length < 0) InvalidValue();
+                                e.SetMaxLength(length);
+                            }),
+            Property<TEdit>("ReadOnly",
+                            [](TEdit& e, const DescriptionValue& v) { e.setReadOnly(AsBool(v)); }),
+            Property<TEdit>(
+                "AutoSelect",
+                [](TEdit& e, const DescriptionValue& v) { e.SetAutoSelect(AsBool(v)); }),
+            Property<TEdit>("BorderStyle",
+                            [](TEdit& e, const DescriptionValue& v) {
+                                e.setFrame(AsEnum(v, {"bsNone", "bsSingle"}) == 1);
+                            }),
+            // The selection is hidden without the focus, and the height
+            // follows the font, whatever these say.
+            Property<TEdit>("HideSelection", [](TEdit&, const DescriptionValue& v) { AsBool(v); }),
+            Property<TEdit>("AutoSize", [](TEdit&, const DescriptionValue& v) { AsBool(v); }),
+            Property<TEdit>("CharCase",
+                            [](TEdit&, const DescriptionValue& v) {
+                                if (AsEnum(v, {"ecNormal", "ecUpperCase", "ecLowerCase"}) != 0)
+                                    InvalidValue();
+                            }),
+        },
+        CreateControl<TEdit>);
+    return published;
+}
 
 }  // namespace toolkit

@@ -13,6 +13,10 @@ namespace toolkit {
 
 class TEdit : public TWinControl<QLineEdit> {
   public:
+    // The class that descriptions name, with its published properties.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     explicit TEdit(TForm& form);
 
     QString Text() const { return text(); }

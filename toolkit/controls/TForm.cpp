@@ -9,7 +9,6 @@
 #include <exception>
 #include <utility>
 
-#include "toolkit/controls/FormBuilder.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/controls/TGraphicControl.h"
 
@@ -108,8 +107,6 @@ TForm::~TForm() {
     delete scrollBox_;  // the controls with windows, while the form is whole
     graphics_.clear();
 }
-
-void TForm::Load() { LoadForm(*this); }
 
 QWidget* TForm::Client() const { return client_; }
 

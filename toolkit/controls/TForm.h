@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "toolkit/controls/Events.h"
+#include "toolkit/description/PropertyValues.h"
+#include "toolkit/description/Reader.h"
 #include "toolkit/graphics/TColor.h"
 #include "toolkit/graphics/TFont.h"
 
@@ -29,13 +33,15 @@ class TGraphicControl;
 class TImage;
 class TLabel;
 
-class TForm : public QWidget {
+class TForm : public QWidget, public TRootObject {
   public:
+    // The window's published properties; the controls it holds come from
+    // the classes registered by name.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     TForm();
     ~TForm() override;
-
-    // The class name under which the window's description is stored.
-    virtual const char* ClassName() const = 0;
 
     // What a description may bind by name: handlers for its On... settings
     // and the fields that receive the controls it creates.
@@ -50,10 +56,30 @@ class TForm : public QWidget {
     };
     virtual std::vector<PublishedHandler> PublishedHandlers() { return {}; }
     virtual std::vector<PublishedField> PublishedFields() { return {}; }
+    // The handler of that name and type; throws ReadFailure when there is none.
+    template <class Handler>
+    Handler FindHandler(const std::string& name) {
+        for (const PublishedHandler& published : PublishedHandlers()) {
+            if (published.name != name) continue;
+            if (const auto* handler = std::get_if<Handler>(&published.handler)) return *handler;
+        }
+        InvalidValue();
+    }
 
-    // Builds the window from its description and shows it when the
-    // description says it is visible. Throws rtl::EResNotFound or rtl::EReadError.
+    // Builds the window from its description, stored under its class name,
+    // laid out for the primary screen, and shows it when the description says
+    // it is visible. Throws rtl::EResNotFound or rtl::EReadError.
     void Load();
+    // The same from a description at hand, laid out for `screenDpi`.
+    void ApplyDescription(const DescriptionObject& description, int screenDpi);
+
+    // The resolution that the description's layout was made for.
+    int PixelsPerInch() const { return reading_.pixelsPerInch; }
+
+    // The reader's hooks (see TRootObject).
+    void BeginReading(const std::string& name) override;
+    TPersistent& CreateChild(const PublishedClass& type, const std::string& name) override;
+    void EndReading() override;
 
     // The parent of every control with a window; its origin is the content's.
     QWidget* Client() const;
@@ -94,6 +120,25 @@ class TForm : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What the description sets that takes effect once it is all read.
+    struct Reading {
+        int screenDpi = 96;
+        int pixelsPerInch = 96;
+        int textHeight = 0;
+        bool scaled = true;
+        bool visible = false;
+        QRect frame;
+        // The window font as its properties are read: set whole, once, so
+        // that no face is prepared for a font half read.
+        std::optional<TFont> font;
+    };
+    friend struct FormProperties;
+
+    void ApplyReadFont();
+    // At another resolution the window font grows with it; when the line of
+    // "0" then differs from the stored one, the controls follow in that ratio.
+    void Scale();
+    void ArrangeTabOrder();
     void UpdateExtent();
     void FitFrame();
     // Scrolls the content just far enough for the control to be in view.
@@ -114,6 +159,18 @@ class TForm : public QWidget {
     // The application's font from before loading, while the form's stands in.
     std::optional<QFont> applicationFont_;
     bool destroying_ = false;
+    Reading reading_;
 };
+
+// Makes a control of `Control` on the form being read, for its class's factory.
+template <class Control>
+TPersistent& CreateControl(TPersistent& form) {
+    TForm& owner = static_cast<TForm&>(form);
+    if constexpr (std::is_base_of_v<TGraphicControl, Control>) {
+        return owner.AdoptGraphic(std::make_unique<Control>(owner));
+    } else {
+        return *new Control(owner);  // owned by the form's content
+    }
+}
 
 }  // namespace toolkit

@@ -9,6 +9,10 @@ namespace toolkit {
 
 class TImage : public TGraphicControl {
   public:
+    // The class that descriptions name, with its published properties.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     explicit TImage(TForm& form);
 
     TPicture& Picture() { return picture_; }

@@ -5,6 +5,7 @@
 #include "toolkit/controls/Announcement.h"
 #include "toolkit/controls/LabelReading.h"
 #include "toolkit/controls/TForm.h"
+#include "toolkit/description/PropertyValues.h"
 #include "toolkit/graphics/FontMetrics.h"
 
 namespace toolkit {
@@ -66,6 +67,36 @@ void TLabel::Paint(QPainter& painter) {
     painter.setFont(font);
     painter.setPen(Font().color);
     painter.drawText(QPoint(bounds.left(), bounds.top() + LineAscent(font)), caption_);
+}
+
+const PublishedClass& TLabel::Published() {
+    static const PublishedClass published(
+        "TLabel", &TControl::Published(),
+        {
+            Property<TLabel>("Caption",
+                             [](TLabel& l, const DescriptionValue& v) { l.SetCaption(AsText(v)); }),
+            Property<TLabel>(
+                "AutoSize", [](TLabel& l, const DescriptionValue& v) { l.SetAutoSize(AsBool(v)); }),
+            // A label here is opaque, one line long and drawn from its top left.
+            Property<TLabel>("Transparent",
+                             [](TLabel&, const DescriptionValue& v) { OnlyFalse(v); }),
+            Property<TLabel>("WordWrap", [](TLabel&, const DescriptionValue& v) { OnlyFalse(v); }),
+            Property<TLabel>("ShowAccelChar",
+                             [](TLabel&, const DescriptionValue& v) { AsBool(v); }),
+            Property<TLabel>(
+                "Alignment",
+                [](TLabel&, const DescriptionValue& v) {
+                    if (AsEnum(v, {"taLeftJustify", "taRightJustify", "taCenter"}) != 0)
+                        InvalidValue();
+                }),
+            Property<TLabel>("Layout",
+                             [](TLabel&, const DescriptionValue& v) {
+                                 if (AsEnum(v, {"tlTop", "tlCenter", "tlBottom"}) != 0)
+                                     InvalidValue();
+                             }),
+        },
+        CreateControl<TLabel>);
+    return published;
 }
 
 }  // namespace toolkit

@@ -13,6 +13,10 @@ class Announcement;
 
 class TLabel : public TGraphicControl {
   public:
+    // The class that descriptions name, with its published properties.
+    static const PublishedClass& Published();
+    const PublishedClass& ClassType() const override { return Published(); }
+
     explicit TLabel(TForm& form);
 
     const QString& Caption() const { return caption_; }

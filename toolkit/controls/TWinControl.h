@@ -4,6 +4,7 @@
 
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <limits>
 
 #include "toolkit/controls/TControl.h"
 #include "toolkit/controls/TForm.h"
@@ -12,10 +13,29 @@
 
 namespace toolkit {
 
-template <class Widget>
-class TWinControl : public Widget, public TControl {
+// What the controls with windows share, whatever widget each one is.
+class TWinControlBase : public TControl {
   public:
-    explicit TWinControl(TForm& form) : Widget(form.Client()), TControl(form) {}
+    // TabOrder, TabStop and Enabled, besides the control's.
+    static const PublishedClass& Published();
+
+    using TControl::TControl;
+
+    virtual QWidget& AsWidget() = 0;
+    // The stored place in the tab order; one not stored comes after them all.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+  private:
+    int tabOrder_ = std::numeric_limits<int>::max();
+};
+
+template <class Widget>
+class TWinControl : public Widget, public TWinControlBase {
+  public:
+    explicit TWinControl(TForm& form) : Widget(form.Client()), TWinControlBase(form) {}
+
+    QWidget& AsWidget() override { return *this; }
 
     void SetName(std::string name) override {
         this->setObjectName(QString::fromStdString(name));

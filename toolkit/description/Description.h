@@ -1,14 +1,14 @@
 // The text form of a window description: a tree of objects, each with a
 // name, a class, properties in stored order and owned child objects.
 //
-//   object Form1: TForm1
+//   object Main: TMainWindow
 //     Left = 197
 //     Caption = 'Тепловые явления'
 //     Font.Style = [fsBold]
 //     Items.Strings = ('Дров' 'Угля')
 //     Picture.Data = {0A54...}
-//     OnClick = btn1Click
-//     object lbl1: TLabel
+//     OnClick = CheckClick
+//     object title: TTitle
 //       ...
 //     end
 //   end

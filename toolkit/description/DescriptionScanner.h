@@ -14,7 +14,7 @@ namespace toolkit {
 
 enum class TokenKind {
     EndOfText,
-    Name,     // Left, Font.Name, TLabel, clMoneyGreen, object, end
+    Name,     // Left, Font.Name, TTitle, clMoneyGreen, object, end
     Integer,  // 197, -16
     String,   // 'a'#1058'b', decoded to UTF-8
     Binary,   // {0A54...}, decoded to bytes

@@ -1,4 +1,4 @@
-#include "tests/picture/PictureData.h"
+#include "tests/toolkit/graphics/PictureData.h"
 
 #include <algorithm>
 #include <fstream>

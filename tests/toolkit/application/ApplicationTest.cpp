@@ -26,7 +26,7 @@ TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
     const Shown failed = WhileRunning(
         [] { toolkit::Guard([] { throw rtl::EOverflow("Floating point overflow"); }); });
     EXPECT_EQ(failed.boxes, 1);
-    EXPECT_EQ(failed.caption, QStringLiteral("toolkit_tests"));
+    EXPECT_EQ(failed.caption, QStringLiteral("test_application"));
     EXPECT_EQ(failed.text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(failed.icon, QMessageBox::Critical);
     EXPECT_EQ(failed.buttons, 1);
@@ -43,8 +43,8 @@ TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
         [] { toolkit::ReportStartupFailure(rtl::EResNotFound("Resource TForm1 not found")); });
     EXPECT_EQ(shown.boxes, 1);
     EXPECT_EQ(shown.caption, QStringLiteral("Application Error"));
-    EXPECT_TRUE(
-        shown.text.startsWith(QStringLiteral("Exception EResNotFound in module toolkit_tests at ")))
+    EXPECT_TRUE(shown.text.startsWith(
+        QStringLiteral("Exception EResNotFound in module test_application at ")))
         << shown.text.toStdString();
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
     EXPECT_EQ(shown.icon, QMessageBox::Critical);

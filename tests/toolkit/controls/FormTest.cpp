@@ -14,12 +14,12 @@
 
 #include "rtl/Exceptions.h"
 #include "tests/MessageBoxWatch.h"
-#include "toolkit/controls/FormBuilder.h"
 #include "toolkit/controls/TButton.h"
 #include "toolkit/controls/TEdit.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TLabel.h"
+#include "toolkit/description/Reader.h"
 #include "toolkit/graphics/GraphicClasses.h"
 
 namespace {
@@ -91,7 +91,7 @@ end
 
 std::unique_ptr<TTestForm> Build(const std::string& text, int dpi = 96) {
     auto form = std::make_unique<TTestForm>();
-    toolkit::ApplyDescription(*form, toolkit::ParseDescription(text), dpi);
+    form->ApplyDescription(toolkit::ParseDescription(text), dpi);
     return form;
 }
 

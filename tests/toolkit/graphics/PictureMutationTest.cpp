@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "rtl/Exceptions.h"
-#include "tests/picture/PictureData.h"
+#include "tests/toolkit/graphics/PictureData.h"
 #include "toolkit/graphics/TJPEGImage.h"
 #include "toolkit/graphics/TPicture.h"
 

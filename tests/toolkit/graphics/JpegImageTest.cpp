@@ -9,7 +9,7 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
-#include "tests/picture/PictureData.h"
+#include "tests/toolkit/graphics/PictureData.h"
 #include "toolkit/graphics/TJPEGImage.h"
 
 namespace picture_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
-#include "tests/picture/PictureData.h"
+#include "tests/toolkit/graphics/PictureData.h"
 #include "toolkit/graphics/GraphicClasses.h"
 #include "toolkit/graphics/TJPEGImage.h"
 #include "toolkit/graphics/TPicture.h"

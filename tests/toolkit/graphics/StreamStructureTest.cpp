@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/picture/PictureData.h"
+#include "tests/toolkit/graphics/PictureData.h"
 
 namespace picture_test {
 namespace {

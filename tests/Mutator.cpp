@@ -1,4 +1,4 @@
-#include "tests/description/Mutator.h"
+#include "tests/Mutator.h"
 
 #include <fstream>
 #include <sstream>

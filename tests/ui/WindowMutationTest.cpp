@@ -9,9 +9,9 @@
 #include <string>
 
 #include "rtl/Exceptions.h"
-#include "tests/description/Mutator.h"
-#include "toolkit/controls/FormBuilder.h"
+#include "tests/Mutator.h"
 #include "toolkit/description/Description.h"
+#include "toolkit/description/Reader.h"
 #include "toolkit/graphics/TJPEGImage.h"
 #include "ui/Unit1.h"
 
@@ -26,7 +26,7 @@ Outcome Build(const std::string& text, std::string& message) {
     try {
         const toolkit::DescriptionObject tree = toolkit::ParseDescription(text);
         TForm1 form;
-        toolkit::ApplyDescription(form, tree, 96);
+        form.ApplyDescription(tree, 96);
         return Outcome::Window;
     } catch (const rtl::EReadError& e) {
         message = e.Message();

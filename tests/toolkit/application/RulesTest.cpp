@@ -1,18 +1,15 @@
 // The texts that the application object makes: its title, the error
-// display's and the start-up report's full stops, the report itself; and the
-// Windows line heights that the layout was made with.
+// display's and the start-up report's full stops, the report itself.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <string>
 
 #include "rtl/Exceptions.h"
 #include "toolkit/application/ApplicationTitle.h"
 #include "toolkit/application/ErrorDisplay.h"
 #include "toolkit/application/StartupFailure.h"
-#include "toolkit/graphics/FontMetrics.h"
 
 namespace {
 
@@ -110,22 +107,6 @@ TEST(StartupFailureReport, NamesTheClassTheModuleAndTheRaisingPlace) {
 TEST(StartupFailureReport, ForeignFailuresCarryTheirTypeName) {
     const std::string report = toolkit::StartupFailureReport(std::bad_alloc());
     EXPECT_EQ(report.rfind("Exception std::bad_alloc in module ", 0), 0u) << report;
-}
-
-TEST(LineHeight, IsTheWindowsAscentPlusDescent) {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
-    const struct {
-        int pixels;
-        bool bold;
-        int line;
-    } cases[] = {{16, false, 19}, {16, true, 19}, {20, false, 24}, {20, true, 24}};
-    for (const auto& c : cases) {
-        QFont font(QStringLiteral("Tahoma"));
-        font.setPixelSize(c.pixels);
-        font.setBold(c.bold);
-        EXPECT_EQ(toolkit::LineHeight(font), c.line) << c.pixels << (c.bold ? " bold" : "");
-        EXPECT_LT(toolkit::LineAscent(font), c.line);
-    }
 }
 
 }  // namespace

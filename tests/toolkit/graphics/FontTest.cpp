@@ -1,6 +1,6 @@
-// The fonts that the window sets its texts with: whole-pixel advances at any
-// size, a face's own device widths where it has them, and bold faces told
-// apart by their strokes.
+// The fonts that the window sets its texts with: Windows line heights,
+// whole-pixel advances at any size, a face's own device widths where it has
+// them, and bold faces told apart by their strokes.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/FontMetrics.h"
 #include "toolkit/graphics/StrokeWeight.h"
 #include "toolkit/graphics/WholePixelFont.h"
 
@@ -44,6 +45,22 @@ void ExpectWholePixelAdvances(const QFont& request, const QString& text) {
     }
     // The text as a whole is the sum of its characters: no kerning, no drift.
     EXPECT_EQ(metrics.horizontalAdvance(text), sum);
+}
+
+TEST(LineHeight, IsTheWindowsAscentPlusDescent) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
+    const struct {
+        int pixels;
+        bool bold;
+        int line;
+    } cases[] = {{16, false, 19}, {16, true, 19}, {20, false, 24}, {20, true, 24}};
+    for (const auto& c : cases) {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(c.pixels);
+        font.setBold(c.bold);
+        EXPECT_EQ(toolkit::LineHeight(font), c.line) << c.pixels << (c.bold ? " bold" : "");
+        EXPECT_LT(toolkit::LineAscent(font), c.line);
+    }
 }
 
 TEST(WholePixelFont, EveryAdvanceIsTheDesignAdvanceRoundedAtEachSize) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "rtl/Exceptions.h"
-#include "tests/description/Mutator.h"
+#include "tests/Mutator.h"
 #include "toolkit/description/Description.h"
 #include "toolkit/description/Utf8.h"
 
