@@ -9,15 +9,8 @@
 namespace toolkit {
 
 AccessibleAnnouncement::AccessibleAnnouncement(Announcement& announcement)
-    : QAccessibleObject(&announcement), announcement_(announcement) {}
-
-QWindow* AccessibleAnnouncement::window() const {
-    return announcement_.Source().Form().windowHandle();
-}
-
-QAccessibleInterface* AccessibleAnnouncement::parent() const {
-    return QAccessible::queryAccessibleInterface(announcement_.Source().Form().Client());
-}
+    : AccessibleInContent(&announcement, announcement.Source().Form()),
+      announcement_(announcement) {}
 
 QString AccessibleAnnouncement::text(QAccessible::Text t) const {
     return t == QAccessible::Name ? announcement_.Text() : QString();
@@ -25,7 +18,7 @@ QString AccessibleAnnouncement::text(QAccessible::Text t) const {
 
 QAccessible::State AccessibleAnnouncement::state() const {
     QAccessible::State state;
-    state.invisible = !announcement_.Showing() || !announcement_.Source().Form().isVisible();
+    state.invisible = !announcement_.Showing() || !Form().isVisible();
     state.readOnly = true;
     return state;
 }

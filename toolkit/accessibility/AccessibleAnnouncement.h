@@ -2,21 +2,16 @@
 // is the message, showing from its first message on, in the form's content.
 #pragma once
 
-#include <QAccessibleObject>
+#include "toolkit/accessibility/AccessibleInContent.h"
 
 namespace toolkit {
 
 class Announcement;
 
-class AccessibleAnnouncement : public QAccessibleObject {
+class AccessibleAnnouncement : public AccessibleInContent {
   public:
     explicit AccessibleAnnouncement(Announcement& announcement);
 
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;

@@ -8,13 +8,7 @@
 namespace toolkit {
 
 AccessibleGraphic::AccessibleGraphic(TGraphicControl& control)
-    : QAccessibleObject(&control), control_(control) {}
-
-QWindow* AccessibleGraphic::window() const { return control_.Form().windowHandle(); }
-
-QAccessibleInterface* AccessibleGraphic::parent() const {
-    return QAccessible::queryAccessibleInterface(control_.Form().Client());
-}
+    : AccessibleInContent(&control, control.Form()), control_(control) {}
 
 QString AccessibleGraphic::text(QAccessible::Text t) const {
     switch (t) {

@@ -3,21 +3,16 @@
 // form's content.
 #pragma once
 
-#include <QAccessibleObject>
+#include "toolkit/accessibility/AccessibleInContent.h"
 
 namespace toolkit {
 
 class TGraphicControl;
 
-class AccessibleGraphic : public QAccessibleObject {
+class AccessibleGraphic : public AccessibleInContent {
   public:
     explicit AccessibleGraphic(TGraphicControl& control);
 
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
