@@ -1,14 +1,35 @@
-# cmake -DGENERATOR=make_icon -DASSET=ui/MAINICON.png -DOUTPUT=scratch.png -P CompareIcon.cmake
-# Draws the icon twice and compares both results with the committed asset.
+# cmake -DGENERATOR=make_icon -DASSET=ui/MAINICON.png -DMENU_ICONS=packaging/icons
+#       -DOUTPUT=scratch -P CompareIcon.cmake
+# Draws the icons twice and compares both results with the committed ones:
+# the same files, with the same bytes.
+file(GLOB committed RELATIVE ${MENU_ICONS} ${MENU_ICONS}/*)
+list(SORT committed)
 foreach(round 1 2)
-    execute_process(COMMAND ${GENERATOR} ${OUTPUT}.${round} RESULT_VARIABLE failed)
+    set(dir ${OUTPUT}/${round})
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir}/menu)
+    execute_process(COMMAND ${GENERATOR} ${dir}/MAINICON.png ${dir}/menu RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "${GENERATOR} failed: ${failed}")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}.${round} ${ASSET}
-                    RESULT_VARIABLE differs)
-    if(differs)
-        message(FATAL_ERROR "drawing ${round} differs from ${ASSET}: "
-                            "run `cmake --build <build> --target icon` and commit the asset")
+    file(GLOB drawn RELATIVE ${dir}/menu ${dir}/menu/*)
+    list(SORT drawn)
+    if(NOT drawn STREQUAL committed)
+        message(FATAL_ERROR "drawing ${round} makes ${drawn}, ${MENU_ICONS} holds ${committed}")
     endif()
+    set(pairs "${dir}/MAINICON.png=${ASSET}")
+    foreach(name IN LISTS drawn)
+        list(APPEND pairs "${dir}/menu/${name}=${MENU_ICONS}/${name}")
+    endforeach()
+    foreach(pair IN LISTS pairs)
+        string(REPLACE "=" ";" pair "${pair}")
+        list(GET pair 0 made)
+        list(GET pair 1 asset)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${made} ${asset}
+                        RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "drawing ${round} differs from ${asset}: "
+                                "run `cmake --build <build> --target icon` and commit the icons")
+        endif()
+    endforeach()
 endforeach()

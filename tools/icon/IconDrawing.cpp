@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
 
 namespace icon {
 namespace {
@@ -19,67 +22,116 @@ constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kAqua = 0xFF00FFFF;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-void FillRect(QPainter& painter, int x, int y, int width, int height, QRgb colour) {
-    painter.fillRect(x, y, width, height, QColor::fromRgba(colour));
+// A filled rectangle, or a filled polygon given by its corners in order.
+struct Shape {
+    QRect rect;
+    std::vector<QPoint> corners;  // empty for a rectangle
+    QRgb colour;
+};
+
+Shape FilledRect(int x, int y, int width, int height, QRgb colour) {
+    return {QRect(x, y, width, height), {}, colour};
 }
 
-void FillPolygon(QPainter& painter, const QPolygon& polygon, QRgb colour) {
+Shape FilledPolygon(std::initializer_list<QPoint> corners, QRgb colour) {
+    return {QRect(), corners, colour};
+}
+
+// In the order of painting: a later shape covers an earlier one.
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes = {
+        // The flames, then two logs under them.
+        FilledPolygon({{6, 28},
+                       {4, 23},
+                       {8, 25},
+                       {9, 20},
+                       {12, 24},
+                       {16, 20},
+                       {20, 24},
+                       {23, 20},
+                       {24, 25},
+                       {28, 23},
+                       {26, 28}},
+                      kRed),
+        FilledPolygon({{10, 28}, {10, 25}, {13, 27}, {16, 23}, {19, 27}, {22, 25}, {22, 28}},
+                      kYellow),
+        FilledRect(3, 28, 26, 3, kBlack),
+        FilledRect(4, 29, 11, 1, kMaroon),
+        FilledRect(17, 29, 11, 1, kMaroon),
+        FilledRect(4, 28, 11, 1, kOlive),
+        FilledRect(17, 28, 11, 1, kOlive),
+        // The pot's handles, then its body with light from the left.
+        FilledRect(2, 9, 4, 3, kBlack),
+        FilledRect(26, 9, 4, 3, kBlack),
+        FilledRect(6, 7, 20, 12, kBlack),
+        FilledRect(7, 8, 18, 10, kSilver),
+        FilledRect(8, 9, 2, 8, kWhite),
+        FilledRect(21, 8, 4, 10, kGray),
+        // The rim, seen a little from above, with the water inside.
+        FilledRect(4, 4, 24, 4, kBlack),
+        FilledRect(5, 5, 22, 2, kBlue),
+        FilledRect(7, 5, 8, 1, kAqua),
+        FilledRect(19, 6, 8, 1, kNavy),
+    };
+    return shapes;
+}
+
+QImage Paint(int size, bool antialiased) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.scale(double(size) / kIconSize, double(size) / kIconSize);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(colour));
-    painter.drawPolygon(polygon);
+    for (const Shape& shape : Shapes()) {
+        const QColor colour = QColor::fromRgba(shape.colour);
+        if (shape.corners.empty()) {
+            painter.fillRect(shape.rect, colour);
+        } else {
+            painter.setBrush(colour);
+            painter.drawPolygon(
+                QPolygon(QList<QPoint>(shape.corners.begin(), shape.corners.end())));
+        }
+    }
+    painter.end();
+    return image;
 }
 
-void DrawFire(QPainter& painter) {
-    FillPolygon(painter,
-                QPolygon({{6, 28},
-                          {4, 23},
-                          {8, 25},
-                          {9, 20},
-                          {12, 24},
-                          {16, 20},
-                          {20, 24},
-                          {23, 20},
-                          {24, 25},
-                          {28, 23},
-                          {26, 28}}),
-                kRed);
-    FillPolygon(painter,
-                QPolygon({{10, 28}, {10, 25}, {13, 27}, {16, 23}, {19, 27}, {22, 25}, {22, 28}}),
-                kYellow);
-    // Two logs under the flames.
-    FillRect(painter, 3, 28, 26, 3, kBlack);
-    FillRect(painter, 4, 29, 11, 1, kMaroon);
-    FillRect(painter, 17, 29, 11, 1, kMaroon);
-    FillRect(painter, 4, 28, 11, 1, kOlive);
-    FillRect(painter, 17, 28, 11, 1, kOlive);
-}
-
-void DrawPot(QPainter& painter) {
-    // Handles, then the body with light from the left.
-    FillRect(painter, 2, 9, 4, 3, kBlack);
-    FillRect(painter, 26, 9, 4, 3, kBlack);
-    FillRect(painter, 6, 7, 20, 12, kBlack);
-    FillRect(painter, 7, 8, 18, 10, kSilver);
-    FillRect(painter, 8, 9, 2, 8, kWhite);
-    FillRect(painter, 21, 8, 4, 10, kGray);
-    // The rim, seen a little from above, with the water inside.
-    FillRect(painter, 4, 4, 24, 4, kBlack);
-    FillRect(painter, 5, 5, 22, 2, kBlue);
-    FillRect(painter, 7, 5, 8, 1, kAqua);
-    FillRect(painter, 19, 6, 8, 1, kNavy);
+std::string Hex(QRgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", qRed(colour), qGreen(colour), qBlue(colour));
+    return text;
 }
 
 }  // namespace
 
-QImage DrawIcon() {
-    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawFire(painter);
-    DrawPot(painter);
-    painter.end();
-    return image;
+QImage DrawIcon() { return Paint(kIconSize, false); }
+
+QImage DrawIconAt(int size) { return Paint(size, true); }
+
+std::string IconSvg() {
+    const std::string size = std::to_string(kIconSize);
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
+    for (const Shape& shape : Shapes()) {
+        if (shape.corners.empty()) {
+            const QRect& r = shape.rect;
+            svg += "  <rect x=\"" + std::to_string(r.x()) + "\" y=\"" + std::to_string(r.y()) +
+                   "\" width=\"" + std::to_string(r.width()) + "\" height=\"" +
+                   std::to_string(r.height()) + "\"";
+        } else {
+            svg += "  <polygon points=\"";
+            for (const QPoint& corner : shape.corners) {
+                if (&corner != &shape.corners.front()) svg += ' ';
+                svg += std::to_string(corner.x()) + ',' + std::to_string(corner.y());
+            }
+            svg += "\"";
+        }
+        svg += " fill=\"" + Hex(shape.colour) + "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace icon

@@ -1,4 +1,4 @@
-#include "tools/icon/IndexedPng.h"
+#include "tools/icon/PngWriter.h"
 
 #include <png.h>
 
@@ -12,7 +12,7 @@ namespace icon {
 namespace {
 
 // libpng reports a fatal error by calling this and expects it not to return:
-// keep the message and jump back to the setjmp in WriteIndexedPng. No C++
+// keep the message and jump back to the setjmp in WriteRows. No C++
 // exception is thrown through the C library.
 struct ErrorManager {
     char message[256];
@@ -26,28 +26,19 @@ void OnError(png_structp png, png_const_charp text) {
 
 void OnWarning(png_structp, png_const_charp) {}  // nothing here is worth a word
 
-}  // namespace
-
-std::string WriteIndexedPng(const QImage& indices, const char* path) {
-    if (indices.format() != QImage::Format_Indexed8 || indices.colorCount() > 16)
-        return "not an image of at most 16 palette entries";
-
-    // Everything with a destructor is made before setjmp: a longjmp must not
-    // skip over one.
-    const int width = indices.width();
-    const int height = indices.height();
+// How the rows are stored in the file. An empty palette means true colour.
+struct Layout {
+    int bitDepth;
+    int colourType;
     std::vector<png_color> palette;
-    std::vector<png_byte> alpha;
-    for (QRgb colour : indices.colorTable()) {
-        palette.push_back({static_cast<png_byte>(qRed(colour)),
-                           static_cast<png_byte>(qGreen(colour)),
-                           static_cast<png_byte>(qBlue(colour))});
-        alpha.push_back(static_cast<png_byte>(qAlpha(colour)));
-    }
-    // The transparency chunk only needs the entries up to the last non-opaque one.
-    while (!alpha.empty() && alpha.back() == 255) alpha.pop_back();
+    std::vector<png_byte> alpha;  // the palette's transparency chunk
+};
+
+// Everything with a destructor is made by the callers, before the setjmp
+// here: a longjmp must not skip over one.
+std::string WriteRows(const char* path, const QImage& image, const Layout& layout) {
     std::vector<png_const_bytep> rows;
-    for (int y = 0; y < height; ++y) rows.push_back(indices.constScanLine(y));
+    for (int y = 0; y < image.height(); ++y) rows.push_back(image.constScanLine(y));
 
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) return std::string(path) + ": " + std::strerror(errno);
@@ -66,21 +57,46 @@ std::string WriteIndexedPng(const QImage& indices, const char* path) {
         return manager.message;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    if (!alpha.empty())
-        png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+                 static_cast<png_uint_32>(image.height()), layout.bitDepth, layout.colourType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!layout.palette.empty())
+        png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+    if (!layout.alpha.empty())
+        png_set_tRNS(png, info, layout.alpha.data(), static_cast<int>(layout.alpha.size()),
+                     nullptr);
     png_set_compression_level(png, 9);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
-    png_set_packing(png);  // rows hold one index per byte; the file two per byte
+    if (layout.bitDepth < 8) png_set_packing(png);  // rows hold one index per byte
     png_write_image(png, const_cast<png_bytepp>(rows.data()));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(file) != 0) return std::string(path) + ": " + std::strerror(errno);
     return {};
+}
+
+}  // namespace
+
+std::string WriteIndexedPng(const QImage& indices, const char* path) {
+    if (indices.format() != QImage::Format_Indexed8 || indices.colorCount() > 16)
+        return "not an image of at most 16 palette entries";
+    Layout layout{4, PNG_COLOR_TYPE_PALETTE, {}, {}};
+    for (QRgb colour : indices.colorTable()) {
+        layout.palette.push_back({static_cast<png_byte>(qRed(colour)),
+                                  static_cast<png_byte>(qGreen(colour)),
+                                  static_cast<png_byte>(qBlue(colour))});
+        layout.alpha.push_back(static_cast<png_byte>(qAlpha(colour)));
+    }
+    // The transparency chunk only needs the entries up to the last non-opaque one.
+    while (!layout.alpha.empty() && layout.alpha.back() == 255) layout.alpha.pop_back();
+    return WriteRows(path, indices, layout);
+}
+
+std::string WriteRgbaPng(const QImage& picture, const char* path) {
+    // R, G, B, A bytes in this order on every machine, as the file has them.
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    return WriteRows(path, rgba, Layout{8, PNG_COLOR_TYPE_RGB_ALPHA, {}, {}});
 }
 
 }  // namespace icon

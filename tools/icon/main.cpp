@@ -1,20 +1,48 @@
-// make_icon OUTPUT.png: draws the application icon and writes it as a 32 by
-// 32 PNG in the 16-colour palette. The build's `icon` target runs it to
-// refresh ui/MAINICON.png.
-#include "tools/icon/IconDrawing.h"
-#include "tools/icon/IconPalette.h"
-#include "tools/icon/IndexedPng.h"
-
+// make_icon MAINICON.png [ICON_DIR]: draws the application icon and writes it
+// as a 32 by 32 PNG in the 16-colour palette, the window's icon; with
+// ICON_DIR, also the menus' icons there: NxN.png for each size of
+// kMenuSizes, antialiased, and scalable.svg. The build's `icon` target runs it
+// to refresh ui/MAINICON.png and packaging/icons.
+#include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
+#include "tools/icon/IconDrawing.h"
+#include "tools/icon/IconPalette.h"
+#include "tools/icon/PngWriter.h"
+
+namespace {
+
+// The hicolor theme's usual sizes, up to what software centres show.
+constexpr std::array<int, 8> kMenuSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+std::string WriteText(const std::string& text, const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    return file ? std::string() : path + ": cannot write";
+}
+
+std::string WriteMenuIcons(const std::string& dir) {
+    for (int size : kMenuSizes) {
+        const std::string name = std::to_string(size) + 'x' + std::to_string(size) + ".png";
+        const std::string error =
+            icon::WriteRgbaPng(icon::DrawIconAt(size), (dir + '/' + name).c_str());
+        if (!error.empty()) return error;
+    }
+    return WriteText(icon::IconSvg(), dir + "/scalable.svg");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s MAINICON.png [ICON_DIR]\n", argv[0]);
         return 2;
     }
-    const std::string error =
-        icon::WriteIndexedPng(icon::ReduceToPalette(icon::DrawIcon()), argv[1]);
+    std::string error = icon::WriteIndexedPng(icon::ReduceToPalette(icon::DrawIcon()), argv[1]);
+    if (error.empty() && argc == 3) error = WriteMenuIcons(argv[2]);
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 1;
