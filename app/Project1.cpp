@@ -1,8 +1,10 @@
-// The main module: brings the platform up in order, creates the main window
-// and runs the event loop.
+// The main module: answers --help and --version, brings the platform up in
+// order, creates the main window and runs the event loop.
 #include <cfenv>
 #include <exception>
 
+#include "app/CommandLine.h"
+#include "app/DesktopName.h"
 #include "rtl/FormatSettings.h"
 #include "toolkit/application/StartupFailure.h"
 #include "toolkit/application/TApplication.h"
@@ -10,6 +12,8 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
+    if (const auto answered = app::AnswerCommandLine(argc, argv)) return *answered;
+    app::UseDesktopName();
     std::fesetround(FE_TONEAREST);
     rtl::ReadFormatSettings();
     try {
