@@ -193,10 +193,12 @@ class Client:
         events, self.events = self.events, []
         return events
 
-    def window(self):
+    def window(self, pid):
+        # The program's application by its process: its name is the menu
+        # entry's id, which the program gives itself.
         desktop = self.pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.name == "Project1":
+            if app is not None and app.get_process_id() == pid:
                 for frame in app:
                     if frame is not None and frame.name == "Тепловые явления":
                         return frame
@@ -366,8 +368,8 @@ def main():
             program = services.start([project1], env=env, stderr=stream)
         wait_for("Orca to present the window",
                  lambda: "Проверить нажимаемая кнопка." in log.utterances(), pump=client.pump)
-        window = wait_for("the window in the accessibility tree", client.window,
-                          pump=client.pump)
+        window = wait_for("the window in the accessibility tree",
+                          lambda: client.window(program.pid), pump=client.pump)
         log.wait_until_quiet(client.pump)
         session = Session(services, log, client, window)
         run(session)
