@@ -69,9 +69,17 @@ endforeach()
 install(FILES ${icon_dir}/scalable.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${HEAT_APP_ID}.svg)
 
-install(FILES ${packaging_dir}/man/${HEAT_COMMAND}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${packaging_dir}/man/${HEAT_COMMAND}.ru.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
-        RENAME ${HEAT_COMMAND}.1)
+foreach(language en ru)
+    set(page ${HEAT_COMMAND}.1)
+    set(folder man1)
+    if(NOT language STREQUAL en)
+        set(page ${HEAT_COMMAND}.${language}.1)
+        set(folder ${language}/man1)
+    endif()
+    configure_file(${packaging_dir}/man/${page}.in ${generated_dir}/${page} @ONLY)
+    install(FILES ${generated_dir}/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder}
+            RENAME ${HEAT_COMMAND}.1)
+endforeach()
 
 # `cmake --build B --target uninstall` (with the install's DESTDIR, if any)
 # removes what the last install of this build wrote.
