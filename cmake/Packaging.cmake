@@ -23,18 +23,27 @@ include(GNUInstallDirs)
 set(HEAT_HOMEPAGE_URL "" CACHE STRING "Web address of the program's home page, for the metainfo")
 set(HEAT_SCREENSHOT_URL "" CACHE STRING
     "Web address of docs/screenshot.png, named in the metainfo")
+# An address may hold "&", which XML writes as "&amp;".
+function(heat_xml_text variable text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 set(HEAT_METAINFO_HOMEPAGE "")
 if(HEAT_HOMEPAGE_URL)
-    set(HEAT_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${HEAT_HOMEPAGE_URL}</url>")
+    heat_xml_text(homepage "${HEAT_HOMEPAGE_URL}")
+    set(HEAT_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${homepage}</url>")
 endif()
 set(HEAT_METAINFO_SCREENSHOTS "")
 if(HEAT_SCREENSHOT_URL)
+    heat_xml_text(screenshot "${HEAT_SCREENSHOT_URL}")
     string(CONCAT HEAT_METAINFO_SCREENSHOTS
         "\n  <screenshots>"
         "\n    <screenshot type=\"default\">"
         "\n      <caption>The exercise window</caption>"
         "\n      <caption xml:lang=\"ru\">Окно упражнения</caption>"
-        "\n      <image>${HEAT_SCREENSHOT_URL}</image>"
+        "\n      <image>${screenshot}</image>"
         "\n    </screenshot>"
         "\n  </screenshots>")
 endif()
