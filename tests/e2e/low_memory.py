@@ -25,6 +25,7 @@ from pupil_session import SKIP, TITLE, Failure, check, start_xvfb
 # Address-space limits in MiB, from failing to enough.
 LIMITS = range(80, 155, 5)
 REPORT = "Exception "  # the start-up failure report
+NO_DISPLAY = ": cannot open the display"
 
 
 def limited(mebibytes):
@@ -41,16 +42,29 @@ def window_shown(env, pid):
     return bool(found.stdout.split())
 
 
+def wait_for_window_or_end(program, env, seconds):
+    """Watches for the window through one X connection (xdotool --sync): an X
+    server refuses a connection now and then while clients come and go
+    quickly, and polling with a new connection each time would be such churn."""
+    watcher = subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(program.pid), "--name", "^" + TITLE + "$"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + seconds
+        while program.poll() is None and watcher.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+    finally:
+        if watcher.poll() is None:
+            watcher.kill()
+        watcher.wait()
+
+
 def run_under(project1, env, mebibytes):
-    """How the run ended: 'report', 'failed' or 'window'."""
+    """How the run ended: 'report', 'failed', 'no display' or 'window'."""
     program = subprocess.Popen([project1], env=env, stderr=subprocess.PIPE, text=True,
                                preexec_fn=limited(mebibytes))
     try:
-        deadline = time.monotonic() + 15
-        while program.poll() is None and time.monotonic() < deadline:
-            if window_shown(env, program.pid):
-                break
-            time.sleep(0.05)
+        wait_for_window_or_end(program, env, 15)
         if program.poll() is None:
             check(window_shown(env, program.pid),
                   "%d MiB: neither ended nor showed its window" % mebibytes)
@@ -66,6 +80,8 @@ def run_under(project1, env, mebibytes):
         check(code >= 0, "%d MiB: ended by signal %d:\n%s" % (mebibytes, -code, errors))
         # 127: the dynamic loader could not map a library; the program never ran.
         check(code in (1, 127), "%d MiB: exit code %d:\n%s" % (mebibytes, code, errors))
+        if NO_DISPLAY in errors:
+            return "no display"
         return "report" if REPORT in errors else "failed"
     finally:
         if program.poll() is None:
@@ -84,8 +100,15 @@ def main():
     try:
         env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
-        outcomes = {limit: run_under(sys.argv[1], env, limit) for limit in LIMITS}
+        outcomes = {}
+        for limit in LIMITS:
+            # A connection that the X server refused is tried again.
+            for _ in range(3):
+                outcomes[limit] = run_under(sys.argv[1], env, limit)
+                if outcomes[limit] != "no display":
+                    break
         print(", ".join("%d MiB: %s" % item for item in outcomes.items()))
+        check("no display" not in outcomes.values(), "the display could not be opened")
         check("report" in outcomes.values(), "no limit led to the start-up failure report")
         check(outcomes[LIMITS[-1]] == "window", "the window did not come up with the most memory")
     except Failure as failure:

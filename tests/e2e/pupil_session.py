@@ -196,9 +196,12 @@ def type_keys(env, *keys):
 def session(project1, screenshot, env, display_name):
     program = subprocess.Popen([project1], env=env)
     try:
-        found = wait_for("the window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"], env=env,
-            capture_output=True, text=True).stdout.split())
+        # Through one X connection that waits: an X server refuses a connection
+        # now and then while clients come and go quickly, as polling would.
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                "^" + TITLE + "$"], env=env, capture_output=True, text=True,
+                               timeout=20).stdout.split()
+        check(found, "no window titled " + TITLE)
         window = int(found[0])
         geometry = xdotool(env, "getwindowgeometry", str(window))
         check("Position: 197,121" in geometry and "Geometry: 785x387" in geometry,
