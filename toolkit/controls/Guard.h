@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rtl/Exceptions.h"
-
 namespace toolkit {
 
 using FailureHandler = void (*)(const std::exception& failure) noexcept;
@@ -23,8 +21,6 @@ template <class Code>
 void Guard(Code&& code) noexcept {
     try {
         std::forward<Code>(code)();
-    } catch (const rtl::Exception& failure) {
-        HandleException(failure);
     } catch (const std::exception& failure) {
         HandleException(failure);
     } catch (...) {

@@ -2,11 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "rtl/CharacterCodes.h"
+
 namespace toolkit {
 
 namespace {
 
-constexpr char32_t kBackspace = 8;
 constexpr char32_t kLineFeed = 10;
 constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
@@ -26,7 +27,7 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
     if (alt && !ctrl) return {};
     switch (key) {
         case Qt::Key_Backspace:
-            return {ctrl ? kDelete : kBackspace};
+            return {ctrl ? kDelete : rtl::kBackspace};
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return {ctrl ? kLineFeed : kEnter};

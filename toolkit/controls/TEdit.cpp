@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <limits>
 
+#include "rtl/CharacterCodes.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/controls/KeyCharacters.h"
 #include "toolkit/controls/TForm.h"
@@ -91,7 +92,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
     // A handler that replaced characters: the field takes what it left.
     for (const char32_t key : kept) {
-        if (key == 8) {
+        if (key == rtl::kBackspace) {
             backspace();
         } else if (key >= 0x20) {
             insert(QString::fromUcs4(&key, 1));
