@@ -5,6 +5,8 @@
 #include <QRawFont>
 #include <cmath>
 
+#include "toolkit/graphics/FontFile.h"
+
 namespace toolkit {
 
 namespace {
@@ -14,7 +16,7 @@ struct WinMetrics {
     int descent;
 };
 
-// Offsets of usWinAscent and usWinDescent in the OS/2 table (big-endian uint16).
+// Offsets of usWinAscent and usWinDescent in the OS/2 table.
 constexpr int kWinAscentOffset = 74;
 constexpr int kWinDescentOffset = 76;
 
@@ -22,13 +24,9 @@ WinMetrics Measure(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     if (os2.size() >= kWinDescentOffset + 2 && raw.unitsPerEm() > 0) {
-        auto u16 = [&os2](int at) {
-            return static_cast<unsigned char>(os2[at]) << 8 |
-                   static_cast<unsigned char>(os2[at + 1]);
-        };
         const double scale = raw.pixelSize() / raw.unitsPerEm();
-        return {static_cast<int>(std::lround(u16(kWinAscentOffset) * scale)),
-                static_cast<int>(std::lround(u16(kWinDescentOffset) * scale))};
+        return {static_cast<int>(std::lround(ReadU16(os2, kWinAscentOffset) * scale)),
+                static_cast<int>(std::lround(ReadU16(os2, kWinDescentOffset) * scale))};
     }
     const QFontMetrics metrics(font);
     return {metrics.ascent(), metrics.descent()};
