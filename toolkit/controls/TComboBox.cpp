@@ -99,9 +99,10 @@ const PublishedClass& TComboBox::Published() {
                                                    "csOwnerDrawFixed", "csOwnerDrawVariable"});
                                     c.SetDropDownList(style != 0 && style != 1);
                                 }),
-            Property<TComboBox>(
-                "ItemHeight",
-                [](TComboBox& c, const DescriptionValue& v) { c.SetItemHeight(AsInt(v)); }),
+            Property<TComboBox>("ItemHeight",
+                                // A drop-down list sizes its items from its font: the stored
+                                // height is read as a number and not applied.
+                                [](TComboBox&, const DescriptionValue& v) { AsInt(v); }),
             Property<TComboBox>(
                 "ItemIndex",
                 [](TComboBox& c, const DescriptionValue& v) { c.SetItemIndex(AsInt(v)); }),

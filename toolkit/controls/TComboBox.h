@@ -24,8 +24,6 @@ class TComboBox : public TWinControl<QComboBox> {
     // Whether the pupil may type text (a drop-down) or only choose (a list).
     void SetDropDownList(bool listOnly);
     void SetDropDownCount(int count) { setMaxVisibleItems(count); }
-    // Stored; a drop-down list sizes its items from the font.
-    void SetItemHeight(int height) { itemHeight_ = height; }
     void SetText(const QString& text) { text_ = text; }
 
     void Loaded() override;
@@ -39,7 +37,6 @@ class TComboBox : public TWinControl<QComboBox> {
 
   private:
     int itemIndex_ = -1;
-    int itemHeight_ = 0;
     QString text_;
 };
 
