@@ -49,7 +49,7 @@ QString ReadingOf(const TLabel& label) {
 namespace {
 
 // Follows one label: its reading goes to its name and to the descriptions
-// that quote it.
+// that are its caption.
 void Follow(TLabel& label, const std::vector<QWidget*>& over,
             const std::vector<QWidget*>& quoting) {
     TForm& form = label.Form();
@@ -78,11 +78,11 @@ void FollowReadings(TForm& form) {
         if (!label) continue;
         const std::vector<QWidget*> over = ControlsOver(*label);
         if (over.empty()) continue;
-        const QString quote = label->Caption().simplified();
+        const QString caption = label->Caption().simplified();
         std::vector<QWidget*> quoting;
         for (TControl* other : form.Controls()) {
             auto* widget = dynamic_cast<QWidget*>(other);
-            if (widget && widget->accessibleDescription() == quote) quoting.push_back(widget);
+            if (widget && widget->accessibleDescription() == caption) quoting.push_back(widget);
         }
         Follow(*label, over, quoting);
     }

@@ -23,7 +23,8 @@ QString ReadingOf(const TLabel& label);
 
 // Keeps what screen readers read of each label with controls over it
 // current as those controls change: the label's name, and the description
-// of every control of the form whose description quotes the label's caption.
+// of every control of the form whose description is the label's caption
+// (its runs of blanks made one).
 // For a form that has been built.
 void FollowReadings(TForm& form);
 
