@@ -25,13 +25,8 @@ class QScrollArea;
 
 namespace toolkit {
 
-class TButton;
-class TComboBox;
 class TControl;
-class TEdit;
 class TGraphicControl;
-class TImage;
-class TLabel;
 
 class TForm : public QWidget, public TRootObject {
   public:
@@ -49,10 +44,34 @@ class TForm : public QWidget, public TRootObject {
         std::string_view name;
         std::variant<TNotifyEvent, TKeyPressEvent> handler;
     };
-    using FieldRef = std::variant<TLabel**, TButton**, TEdit**, TComboBox**, TImage**>;
-    struct PublishedField {
+    // A field of the form's class that receives the control of its name, of
+    // the field's class or one derived from it.
+    class PublishedField {
+      public:
+        template <class Control>
+        PublishedField(std::string_view name, Control** field)
+            : name(name), field_(field), bind_(&BindAs<Control>), bound_(&IsBound<Control>) {}
+
         std::string_view name;
-        FieldRef field;
+        // False when the control is not of the field's class.
+        bool Bind(TControl& control) const { return bind_(field_, control); }
+        bool Bound() const { return bound_(field_); }
+
+      private:
+        template <class Control>
+        static bool BindAs(void* field, TControl& control) {
+            auto* typed = dynamic_cast<Control*>(&control);
+            if (typed) *static_cast<Control**>(field) = typed;
+            return typed != nullptr;
+        }
+        template <class Control>
+        static bool IsBound(void* field) {
+            return *static_cast<Control**>(field) != nullptr;
+        }
+
+        void* field_;
+        bool (*bind_)(void* field, TControl& control);
+        bool (*bound_)(void* field);
     };
     virtual std::vector<PublishedHandler> PublishedHandlers() { return {}; }
     virtual std::vector<PublishedField> PublishedFields() { return {}; }

@@ -143,16 +143,9 @@ TPersistent& TForm::CreateChild(const PublishedClass& type, const std::string& n
     TControl& control = dynamic_cast<TControl&>(type.Create(*this));
     control.SetName(name);
     for (const PublishedField& field : PublishedFields()) {
-        if (field.name != name) continue;
-        const bool bound = std::visit(
-            [&control](auto** target) {
-                using Class = std::remove_pointer_t<std::remove_pointer_t<decltype(target)>>;
-                auto* typed = dynamic_cast<Class*>(&control);
-                if (typed) *target = typed;
-                return typed != nullptr;
-            },
-            field.field);
-        if (!bound) throw ReadFailure{"Invalid class type " + type.Name() + " for the field"};
+        if (field.name == name && !field.Bind(control)) {
+            throw ReadFailure{"Invalid class type " + type.Name() + " for the field"};
+        }
     }
     return control;
 }
@@ -160,7 +153,7 @@ TPersistent& TForm::CreateChild(const PublishedClass& type, const std::string& n
 void TForm::EndReading() {
     ApplyReadFont();
     for (const PublishedField& field : PublishedFields()) {
-        if (std::visit([](auto** target) { return *target == nullptr; }, field.field)) {
+        if (!field.Bound()) {
             throw ReadFailure{"Component " + std::string(field.name) + " not found"};
         }
     }
