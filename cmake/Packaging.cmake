@@ -96,13 +96,3 @@ add_custom_target(uninstall
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
             -P ${packaging_dir}/Uninstall.cmake
     VERBATIM)
-
-# The package check closes the installed program's window as a window manager
-# would; it is a tool of that check, not part of the package.
-if(HEAT_TESTS)
-    find_package(X11 QUIET)
-    if(X11_FOUND)
-        add_executable(close_window EXCLUDE_FROM_ALL ${packaging_dir}/CloseWindow.cpp)
-        target_link_libraries(close_window PRIVATE X11::X11)
-    endif()
-endif()
