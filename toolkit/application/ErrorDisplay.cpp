@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
+#include <cstdio>
 
 #include "rtl/Exceptions.h"
 #include "toolkit/application/TApplication.h"
@@ -50,14 +53,37 @@ void ShowErrorDisplay(const std::string& message, const std::string& caption) {
     if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+namespace {
+
+std::string Caption() {
+    const TApplication* application = TApplication::Instance();
+    return application ? application->Title() : std::string();
+}
+
+}  // namespace
+
 void ShowFailure(const std::exception& failure) noexcept {
-    // A failure of the error display itself has nowhere left to go.
+    if (dynamic_cast<const rtl::EAbort*>(&failure)) return;
     try {
-        if (dynamic_cast<const rtl::EAbort*>(&failure)) return;
-        const TApplication* application = TApplication::Instance();
-        ShowErrorDisplay(failure.what(), application ? application->Title() : std::string());
+        QCoreApplication* qt = QCoreApplication::instance();
+        if (qt && QThread::currentThread() == qt->thread()) {
+            ShowErrorDisplay(failure.what(), Caption());
+            return;
+        }
+        if (qt) {
+            // Qt delivers events of other threads through the application
+            // too; a box belongs to the GUI thread, so the message goes there.
+            QMetaObject::invokeMethod(
+                qt,
+                [message = std::string(failure.what())] { ShowErrorDisplay(message, Caption()); },
+                Qt::QueuedConnection);
+            return;
+        }
     } catch (...) {
+        // Memory may have run out: the message takes the way that needs none.
     }
+    std::fputs(failure.what(), stderr);
+    std::fputc('\n', stderr);
 }
 
 }  // namespace toolkit

@@ -22,6 +22,9 @@ void ShowErrorDisplay(const std::string& message, const std::string& caption);
 
 // The failure in the error display under the application's title; EAbort
 // is dropped silently. The application hands every guarded failure here.
+// From another thread the box is shown by the GUI thread when it next
+// takes events; without an application, or where the message cannot be
+// handed over, it goes to standard error.
 void ShowFailure(const std::exception& failure) noexcept;
 
 }  // namespace toolkit

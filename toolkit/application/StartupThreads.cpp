@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -11,7 +12,7 @@ namespace toolkit {
 namespace {
 
 // Long enough for a thread to be scheduled on a machine under heavy load.
-constexpr int kThreadStartMs = 10000;
+constexpr std::chrono::milliseconds kThreadStart(10000);
 
 // Whether a thread can be started now: tried right before Qt starts one of
 // its own, while memory is as the trial found it.
@@ -26,15 +27,21 @@ bool CanStartThread() {
 
 }  // namespace
 
+bool PoolThreadRuns(QThreadPool& pool, std::chrono::milliseconds wait) {
+    // Shared with the task: a thread that starts after the wait has given up
+    // still finds the semaphore it releases.
+    const auto started = std::make_shared<QSemaphore>();
+    pool.start([started] { started->release(); });
+    // A pool thread that could not start never runs its task.
+    return started->tryAcquire(1, static_cast<int>(wait.count()));
+}
+
 bool StartQtThreads() {
     if (!CanStartThread()) return false;
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
-    QSemaphore started;
-    pool->start([&started] { started.release(); });
-    // A pool thread that could not start never runs its task.
-    if (!started.tryAcquire(1, kThreadStartMs)) return false;
+    if (!PoolThreadRuns(*pool, kThreadStart)) return false;
     if (!CanStartThread()) return false;
     QAccessible::isActive();  // brings up the bridge and its thread
     return true;

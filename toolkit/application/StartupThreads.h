@@ -6,7 +6,14 @@
 // before the window is built, where a failure can still be told.
 #pragma once
 
+#include <chrono>
+
+class QThreadPool;
+
 namespace toolkit {
+
+// Whether a thread of `pool` ran a task within `wait`.
+bool PoolThreadRuns(QThreadPool& pool, std::chrono::milliseconds wait);
 
 // False when a thread could not be started. The pool keeps one thread that
 // never expires, which is all that painting this window needs, so that Qt

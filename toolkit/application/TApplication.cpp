@@ -14,7 +14,6 @@
 #include <cstdio>
 
 #include "rtl/Exceptions.h"
-#include "rtl/FormatSettings.h"
 #include "toolkit/accessibility/AccessibleFactory.h"
 #include "toolkit/application/ApplicationTitle.h"
 #include "toolkit/application/DisplayFailure.h"
@@ -30,13 +29,12 @@ namespace toolkit {
 namespace {
 
 // The last resort: whatever a guard did not catch is shown here rather than
-// unwinding through the event loop. The locale announcement is handled here too.
+// unwinding through the event loop.
 class GuardedApplication : public QApplication {
   public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        if (receiver == this && event->type() == QEvent::LocaleChange) rtl::ReadFormatSettings();
         bool handled = false;
         Guard([&] { handled = QApplication::notify(receiver, event); });
         return handled;
@@ -62,6 +60,16 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 
 TApplication* TApplication::instance_ = nullptr;
 
+TApplication::Registration::Registration(TApplication* application) {
+    instance_ = application;
+    SetFailureHandler(&ShowFailure);
+}
+
+TApplication::Registration::~Registration() {
+    SetFailureHandler(nullptr);
+    instance_ = nullptr;
+}
+
 TApplication::TApplication(int& argc, char** argv) {
     // The program's few threads share one heap. Each further heap of the C
     // library reserves 64 MiB of address space for a thread's first
@@ -75,10 +83,8 @@ TApplication::TApplication(int& argc, char** argv) {
     }
     qt_ = StartQt(argc, argv);
     signals_ = new TerminationSignals(qt_.get());
-    SetFailureHandler(&ShowFailure);
     // Before any form exists, so that screen readers find its painted controls.
     InstallAccessibleFactory();
-    instance_ = this;
     if (!StartQtThreads()) {
         // A message box would wait on the same threads: the report goes to the terminal.
         const std::string report = StartupFailureReport(rtl::EOutOfMemory("Out of memory"));
@@ -100,18 +106,19 @@ TApplication::TApplication(int& argc, char** argv) {
     }
 }
 
+// The members end after this, in reverse order: the translator (which takes
+// itself out of Qt's list), the registration, then Qt's application.
 TApplication::~TApplication() {
     mainForm_.reset();
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
     delete signals_;
-    qt_.reset();
-    instance_ = nullptr;
 }
 
 int TApplication::Run() {
     if (!mainForm_) return 0;
     signals_->LoopStarting();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    signals_->LoopEnded();
+    return code;
 }
 
 }  // namespace toolkit

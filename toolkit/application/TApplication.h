@@ -52,9 +52,22 @@ class TApplication {
     int Run();
 
   private:
+    // For as long as it lives, also when the constructor fails half-way:
+    // makes the object the application's instance and its error display the
+    // handler of guarded failures.
+    class Registration {
+      public:
+        explicit Registration(TApplication* application);
+        ~Registration();
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+    };
+
     static TApplication* instance_;
 
     std::unique_ptr<QApplication> qt_;
+    // Declared after Qt's application, so that it ends before it.
+    Registration registration_{this};
     std::unique_ptr<QTranslator> translator_;
     TerminationSignals* signals_ = nullptr;
     std::string title_;

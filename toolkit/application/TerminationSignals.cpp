@@ -7,25 +7,45 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 
 namespace toolkit {
 
 namespace {
 
+enum Loop : sig_atomic_t { kNotYet, kRunning, kEnded };
+
 int pipeEnds[2] = {-1, -1};
-volatile sig_atomic_t loopRunning = 0;
+volatile sig_atomic_t loop = kNotYet;
 // How long the loop has to end the program after a signal.
 constexpr unsigned kGraceSeconds = 1;
 
-// Only async-signal-safe work in the handlers.
+// Only async-signal-safe work in the handlers, and errno as the
+// interrupted code left it.
 void OnSignal(int) {
-    if (!loopRunning) _exit(0);
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(pipeEnds[1], &byte, 1);
-    alarm(kGraceSeconds);
+    const int saved = errno;
+    if (loop == kNotYet) _exit(0);
+    if (loop == kRunning) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(pipeEnds[1], &byte, 1);
+        alarm(kGraceSeconds);
+    }
+    // Once the loop has ended, the shut-down under way ends the program.
+    errno = saved;
 }
 
-void OnAlarm(int) { _exit(0); }
+void OnAlarm(int) {
+    // An alarm set just as the loop ended leaves the shut-down alone.
+    if (loop == kRunning) _exit(0);
+}
+
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
 
 }  // namespace
 
@@ -38,14 +58,10 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
         }
         QCoreApplication::exit(0);
     });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    action.sa_handler = OnAlarm;
-    sigaction(SIGALRM, &action, nullptr);
+    loop = kNotYet;
+    Handle(SIGTERM, OnSignal);
+    Handle(SIGHUP, OnSignal);
+    Handle(SIGALRM, OnAlarm);
     // A parent may start the program with these blocked; the end of the
     // session must reach it all the same (one that is already pending arrives now).
     sigset_t ending;
@@ -55,13 +71,18 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
-void TerminationSignals::LoopStarting() { loopRunning = 1; }
+void TerminationSignals::LoopStarting() { loop = kRunning; }
+
+void TerminationSignals::LoopEnded() {
+    loop = kEnded;
+    alarm(0);
+}
 
 TerminationSignals::~TerminationSignals() {
-    loopRunning = 0;
     if (!notifier_) return;
-    signal(SIGTERM, SIG_DFL);
-    signal(SIGHUP, SIG_DFL);
+    loop = kEnded;
+    alarm(0);
+    for (const int signal : {SIGTERM, SIGHUP, SIGALRM}) ::signal(signal, SIG_DFL);
     delete notifier_;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

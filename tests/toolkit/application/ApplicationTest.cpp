@@ -1,5 +1,5 @@
-// What the application object does at run time: the error display, the
-// start-up failure box, and reading the decimal separator again when the locale changes.
+// What the application object does at run time: the error display and the
+// start-up failure box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,15 +7,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
-#include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
-#include "rtl/FormatSettings.h"
 #include "tests/MessageBoxWatch.h"
 #include "toolkit/application/StartupFailure.h"
 #include "toolkit/controls/Guard.h"
@@ -38,6 +35,19 @@ TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
     EXPECT_EQ(aborted.boxes, 0);
 }
 
+TEST(ErrorDisplay, AFailureOfAnotherThreadIsShownByTheGuiThread) {
+    const Shown shown = WhileRunning([] {
+        std::thread([] {
+            toolkit::Guard([] { throw std::runtime_error("Lost in a thread"); });
+        }).join();
+        // Handed over, the box comes with the GUI thread's next events.
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(shown.boxes, 1);
+    EXPECT_EQ(shown.caption, QStringLiteral("test_application"));
+    EXPECT_EQ(shown.text, QStringLiteral("Lost in a thread."));
+}
+
 TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
     const Shown shown = WhileRunning(
         [] { toolkit::ReportStartupFailure(rtl::EResNotFound("Resource TForm1 not found")); });
@@ -49,39 +59,6 @@ TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.buttons, 1);
-}
-
-class LocaleEnvironment {
-  public:
-    LocaleEnvironment() {
-        if (const char* all = std::getenv("LC_ALL")) saved_ = all;
-    }
-    ~LocaleEnvironment() {
-        if (saved_) {
-            setenv("LC_ALL", saved_->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
-        rtl::ReadFormatSettings();
-    }
-    static void Use(const char* locale) { setenv("LC_ALL", locale, 1); }
-
-  private:
-    std::optional<std::string> saved_;
-};
-
-TEST(FormatSettings, ReadAgainWhenTheLocaleChanges) {
-    const LocaleEnvironment restore;
-    LocaleEnvironment::Use("ru_RU.UTF-8");
-    if (rtl::LocaleDecimalSeparator() != ',') GTEST_SKIP() << "no ru_RU.UTF-8 locale";
-    LocaleEnvironment::Use("C");
-    rtl::ReadFormatSettings();
-    ASSERT_EQ(rtl::DecimalSeparator(), '.');
-    LocaleEnvironment::Use("ru_RU.UTF-8");
-    EXPECT_EQ(rtl::DecimalSeparator(), '.');  // kept until the change is announced
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(rtl::DecimalSeparator(), ',');
 }
 
 }  // namespace
