@@ -53,6 +53,11 @@ TEST(Form1Description, DamageEndsInAReadErrorNamingThePlace) {
         // The picture block: a stream length beyond the bytes that follow.
         {"0A544A504547496D616765", "0A544A504547496D616765FFFFFF7F",
          "Error reading img1.Picture.Data: Stream read error"},
+        // A size in points at a resolution whose product no int holds.
+        {"  PixelsPerInch = 96\n  TextHeight = 19\n  object lbl1: TLabel\n",
+         "  PixelsPerInch = 1000000\n  TextHeight = 19\n  object lbl1: TLabel\n"
+         "    Font.Size = 1000000\n",
+         "Error reading lbl1.Font.Size: Invalid property value"},
         // A stream that does not begin with FF D8.
         {"0A544A504547496D616765", "0A544A504547496D616765040000000000000000",
          "Error reading img1.Picture.Data: JPEG error #53"},

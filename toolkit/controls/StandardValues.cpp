@@ -49,7 +49,12 @@ const std::vector<FontProperty>& FontProperties() {
          [](TFont& font, const DescriptionValue& value, int) { font.height = AsInt(value); }},
         {"Font.Size",
          [](TFont& font, const DescriptionValue& value, int pixelsPerInch) {
-             font.height = -static_cast<int>(std::lround(AsInt(value) * pixelsPerInch / 72.0));
+             // Points at the description's resolution, in doubles: both may be
+             // a million, whose product no int holds. The height is held to
+             // the range of any other size.
+             const double pixels = std::round(double(AsInt(value)) * pixelsPerInch / 72.0);
+             if (std::abs(pixels) > kIntLimit) InvalidValue();
+             font.height = -static_cast<int>(pixels);
          }},
         {"Font.Style",
          [](TFont& font, const DescriptionValue& value, int) {

@@ -13,9 +13,8 @@ std::int64_t AsInteger(const DescriptionValue& value) {
 }
 
 int AsInt(const DescriptionValue& value) {
-    constexpr std::int64_t kLimit = 1000000;
     const std::int64_t number = AsInteger(value);
-    if (number < -kLimit || number > kLimit) InvalidValue();
+    if (number < -kIntLimit || number > kIntLimit) InvalidValue();
     return static_cast<int>(number);
 }
 

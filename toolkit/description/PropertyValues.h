@@ -23,7 +23,8 @@ struct ReadFailure {
 [[noreturn]] void InvalidValue();
 
 std::int64_t AsInteger(const DescriptionValue& value);
-// An integer within a million of zero: places, sizes, counts.
+// An integer within kIntLimit of zero: places, sizes, counts.
+inline constexpr int kIntLimit = 1000000;
 int AsInt(const DescriptionValue& value);
 const std::string& AsIdentifier(const DescriptionValue& value);
 bool AsBool(const DescriptionValue& value);
