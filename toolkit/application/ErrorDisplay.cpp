@@ -1,7 +1,6 @@
 #include "toolkit/application/ErrorDisplay.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -9,6 +8,7 @@
 #include <cstdio>
 
 #include "rtl/Exceptions.h"
+#include "toolkit/application/MessageBoxes.h"
 #include "toolkit/application/TApplication.h"
 
 namespace toolkit {
@@ -44,11 +44,8 @@ QString Shown(const QString& text) {
 void ShowErrorDisplay(const std::string& message, const std::string& caption) {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = QApplication::focusWidget();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                    Shown(QString::fromStdString(ErrorDisplayText(message))), QMessageBox::Ok,
-                    active);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ShowErrorBox(QString::fromStdString(caption),
+                 Shown(QString::fromStdString(ErrorDisplayText(message))));
     if (active) active->activateWindow();
     if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
 }

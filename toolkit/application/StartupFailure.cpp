@@ -4,7 +4,6 @@
 
 #include <cxxabi.h>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/ProgramFile.h"
+#include "toolkit/application/MessageBoxes.h"
 
 namespace toolkit {
 
@@ -70,9 +70,7 @@ void ReportStartupFailure(const std::exception& failure) noexcept {
     try {
         text = StartupFailureReport(failure);
         if (QCoreApplication::instance() && !memoryExhausted) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                            QString::fromStdString(text), QMessageBox::Ok);
-            box.exec();
+            ShowStartupFailureBox(QString::fromStdString(text));
             return;
         }
     } catch (...) {
