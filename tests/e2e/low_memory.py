@@ -9,18 +9,17 @@ plug-in) or shows its window; a SIGTERM then ends it within a second with
 exit code 0. No run may end by a signal of its own (a core file).
 
 Usage: low_memory.py PROJECT1
-Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb on this machine).
+Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
 import os
 import resource
-import shutil
 import signal
 import subprocess
 import sys
 import time
 
-from pupil_session import SKIP, TITLE, Failure, check, start_xvfb
+from xsession import TITLE, Failure, check, find_windows, require_tools, start_xvfb
 
 # Address-space limits in MiB, from failing to enough.
 LIMITS = range(80, 155, 5)
@@ -34,12 +33,6 @@ def limited(mebibytes):
         resource.setrlimit(resource.RLIMIT_AS, (size, size))
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
     return apply
-
-
-def window_shown(env, pid):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                            "--name", "^" + TITLE + "$"], env=env, capture_output=True)
-    return bool(found.stdout.split())
 
 
 def wait_for_window_or_end(program, env, seconds):
@@ -66,7 +59,7 @@ def run_under(project1, env, mebibytes):
     try:
         wait_for_window_or_end(program, env, 15)
         if program.poll() is None:
-            check(window_shown(env, program.pid),
+            check(find_windows(env, TITLE, program.pid),
                   "%d MiB: neither ended nor showed its window" % mebibytes)
             program.send_signal(signal.SIGTERM)
             try:
@@ -93,11 +86,10 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 1
-    if shutil.which("Xvfb") is None:
-        print("Xvfb is not installed: skipped")
-        return SKIP
-    server, display_name = start_xvfb()
+    server = None
     try:
+        require_tools("Xvfb", "xdotool")
+        server, display_name = start_xvfb()
         env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
         outcomes = {}
@@ -115,8 +107,9 @@ def main():
         print("FAILED: " + str(failure))
         return 1
     finally:
-        server.terminate()
-        server.wait()
+        if server:
+            server.terminate()
+            server.wait()
     print("passed")
     return 0
 

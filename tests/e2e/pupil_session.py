@@ -8,58 +8,24 @@ the window the way a window manager's close button does and expects exit
 code 0.
 
 Usage: pupil_session.py PROJECT1 SCREENSHOT_PNG
-Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb on this machine).
+Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
-import ctypes
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import time
 import zlib
 
-SKIP = 77
-TITLE = "Тепловые явления"
+from xsession import (TITLE, Failure, check, close_window, require_tools, start_xvfb,
+                      type_keys, wait_for, wait_for_exit, wait_for_window, xdotool)
+
 # Without a window manager there is no frame: the client area is the window.
 WINDOW = (197, 121, 785, 387)
 MONEY_GREEN = (0xC0, 0xDC, 0xC0)
 EMPTY_SPOT = (400, 120)  # client coordinates, between the sentence and the fields
 LBL4 = (280, 225, 250, 19)  # left, top, room to the right, height
 LBL5 = (200, 276, 350, 20)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, predicate, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise Failure("timed out waiting for " + what)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-dpi", "96", "-nolisten", "tcp", "-br"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    check(number, "Xvfb did not report a display")
-    return server, ":" + number
 
 
 class Screen:
@@ -149,60 +115,10 @@ def maroon(rgb):
     return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
 
 
-def close_window(display_name, window):
-    """Sends WM_DELETE_WINDOW, as a window manager's close button or Alt+F4 does."""
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.c_void_p]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
-                    ("pad", ctypes.c_long * 24)]  # the rest of the XEvent union
-
-    display = xlib.XOpenDisplay(display_name.encode())
-    check(display, "cannot open the display to close the window")
-    event = ClientMessage()
-    event.type = 33  # ClientMessage
-    event.window = window
-    event.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.format = 32
-    event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.data[1] = 0  # CurrentTime
-    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
-
-
-def xdotool(env, *arguments):
-    return subprocess.run(["xdotool", *arguments], env=env, check=True, capture_output=True,
-                          text=True, timeout=20).stdout
-
-
-def type_keys(env, *keys):
-    for key in keys:
-        xdotool(env, "key", "--delay", "30", key)
-        time.sleep(0.05)
-
-
 def session(project1, screenshot, env, display_name):
     program = subprocess.Popen([project1], env=env)
     try:
-        # Through one X connection that waits: an X server refuses a connection
-        # now and then while clients come and go quickly, as polling would.
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                "^" + TITLE + "$"], env=env, capture_output=True, text=True,
-                               timeout=20).stdout.split()
-        check(found, "no window titled " + TITLE)
-        window = int(found[0])
+        window = wait_for_window(program, env)
         geometry = xdotool(env, "getwindowgeometry", str(window))
         check("Position: 197,121" in geometry and "Geometry: 785x387" in geometry,
               "window geometry: " + geometry)
@@ -210,7 +126,7 @@ def session(project1, screenshot, env, display_name):
         screen = Screen(env)
         first = wait_for("the first paint",
                          lambda: (lambda i: i if client(i, *EMPTY_SPOT) == MONEY_GREEN else None)(
-                             screen.grab()))
+                             screen.grab()), program=program)
         check(rightmost(first, LBL4, red) is None, "a verdict before any check")
 
         # The window takes the input focus by itself, with no window manager
@@ -218,10 +134,10 @@ def session(project1, screenshot, env, display_name):
         # check on the initial values, whose verdict is "Неверно".
         wait_for("the input focus", lambda: subprocess.run(
             ["xdotool", "getwindowfocus"], env=env, capture_output=True,
-            text=True).stdout.split() == [str(window)])
+            text=True).stdout.split() == [str(window)], program=program)
         type_keys(env, "Return")
         after_wrong = wait_for("the first verdict", lambda: (
-            lambda i: i if rightmost(i, LBL4, red) else None)(screen.grab()))
+            lambda i: i if rightmost(i, LBL4, red) else None)(screen.grab()), program=program)
         wrong_right_edge = rightmost(after_wrong, LBL4, red)
         check(rightmost(after_wrong, LBL5, maroon) is not None, "no correct answer in maroon")
         check(client(after_wrong, *EMPTY_SPOT) == MONEY_GREEN, "window colour")
@@ -242,13 +158,13 @@ def session(project1, screenshot, env, display_name):
             return image if edge is not None and edge < wrong_right_edge else None
 
         # "Верно" is narrower than "Неверно": the label shrank to the new verdict.
-        final = wait_for("the verdict of the right answer", right_verdict)
+        final = wait_for("the verdict of the right answer", right_verdict, program=program)
         check(rightmost(final, LBL5, maroon) is not None, "no correct answer in maroon")
         check(client(final, *EMPTY_SPOT) == MONEY_GREEN, "window colour after the checks")
         final.crop(*WINDOW).write_png(screenshot)
 
         close_window(display_name, window)
-        code = program.wait(timeout=20)
+        code = wait_for_exit(program)
         check(code == 0, "exit code %d" % code)
     finally:
         if program.poll() is None:
@@ -261,15 +177,10 @@ def main():
         print(__doc__)
         return 1
     project1, screenshot = sys.argv[1], sys.argv[2]
-    if shutil.which("Xvfb") is None:
-        print("Xvfb is not installed: skipped")
-        return SKIP
-    for tool in ("xdotool", "xwd"):
-        if shutil.which(tool) is None:
-            print(tool + " is not installed (scripts/setup installs it)")
-            return 1
-    server, display_name = start_xvfb()
+    server = None
     try:
+        require_tools("Xvfb", "xdotool", "xwd")
+        server, display_name = start_xvfb()
         env = {key: value for key, value in os.environ.items()
                if not key.startswith("LC_") and key not in ("LANGUAGE", "WAYLAND_DISPLAY")}
         env.update(DISPLAY=display_name, LANG="ru_RU.UTF-8", QT_QPA_PLATFORM="xcb")
@@ -278,8 +189,9 @@ def main():
         print("FAILED: " + str(failure))
         return 1
     finally:
-        server.terminate()
-        server.wait()
+        if server:
+            server.terminate()
+            server.wait()
     print("passed; screenshot written to " + screenshot)
     return 0
 

@@ -9,7 +9,7 @@ checks what Orca says, which its debug log records utterance by utterance,
 and what an AT-SPI client of the test's own (pyatspi) receives and reads.
 
 Usage: screen_reader_session.py PROJECT1
-Exit codes: 0 passed, 1 failed, 77 skipped (a tool is not installed here).
+Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
 import os
@@ -21,9 +21,8 @@ import sys
 import tempfile
 import time
 
-from pupil_session import close_window
+from xsession import Failure, check, close_window, require_tools, wait_for, wait_for_exit
 
-SKIP = 77
 TOOLS = ("Xvfb", "xdotool", "dbus-daemon", "openbox", "orca")
 TIMEOUT = 15.0
 # Orca's log is written line by line for every event it handles: once it has
@@ -51,27 +50,6 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\{[^{}]*\}$")
 
 ANSWER = "Правильный ответ: 8,4 кг"
 QUESTION = "Сколько {} нужно сжечь, чтобы нагреть воду массой {} кг на {} град. \u0421 ?"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, predicate, timeout=TIMEOUT, pump=None):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if pump:
-            pump()
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise Failure("timed out waiting for " + what)
 
 
 class Services:
@@ -323,14 +301,15 @@ def main():
         print(__doc__)
         return 1
     project1 = sys.argv[1]
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     try:
+        require_tools(*TOOLS)
         import pyatspi  # noqa: F401  (only whether it is there)
+    except Failure as failure:
+        print("FAILED: " + str(failure))
+        return 1
     except ImportError:
-        missing.append("python3-pyatspi")
-    if missing:
-        print("not installed: %s (scripts/setup installs them): skipped" % ", ".join(missing))
-        return SKIP
+        print("FAILED: not installed: python3-pyatspi (scripts/setup installs it)")
+        return 1
 
     directory = tempfile.mkdtemp(prefix="heat-screen-reader-")
     services = Services(directory)
@@ -367,9 +346,11 @@ def main():
         with open(errors, "w") as stream:
             program = services.start([project1], env=env, stderr=stream)
         wait_for("Orca to present the window",
-                 lambda: "Проверить нажимаемая кнопка." in log.utterances(), pump=client.pump)
+                 lambda: "Проверить нажимаемая кнопка." in log.utterances(), TIMEOUT,
+                 program=program, pump=client.pump)
         window = wait_for("the window in the accessibility tree",
-                          lambda: client.window(program.pid), pump=client.pump)
+                          lambda: client.window(program.pid), TIMEOUT, program=program,
+                          pump=client.pump)
         log.wait_until_quiet(client.pump)
         session = Session(services, log, client, window)
         run(session)
@@ -380,7 +361,7 @@ def main():
                                env=services.env, capture_output=True, text=True).stdout.split()
         check(found, "the window is not on the display")
         close_window(display, int(found[0]))
-        code = program.wait(timeout=TIMEOUT)
+        code = wait_for_exit(program, TIMEOUT)
         check(code == 0, "Project1 ended with exit code %d" % code)
     except Failure as failure:
         print("FAILED: " + str(failure))

@@ -1,8 +1,7 @@
 // The built program's command line: --help in the user's language and
-// --version, answered with exit code 0 and without a display; every other
-// argument ignored, the window opening as always.
+// --version, answered with exit code 0 and without a display. (That every
+// other argument opens the window as always is an end-to-end test.)
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,11 +39,8 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Runs the program with `args` and `settings` added to the environment. With
-// `endSession`, SIGTERM is sent while the program still has it blocked, so
-// that it ends by its own handling once its window runs.
-Outcome RunProgram(std::vector<std::string> args, const std::vector<std::string>& settings,
-                   bool endSession = false) {
+// Runs the program with `args` and `settings` added to the environment.
+Outcome RunProgram(std::vector<std::string> args, const std::vector<std::string>& settings) {
     std::vector<std::string> environment = settings;
     for (char** variable = environ; *variable; ++variable) {
         if (!Replaced(*variable)) environment.push_back(*variable);
@@ -64,23 +60,14 @@ Outcome RunProgram(std::vector<std::string> args, const std::vector<std::string>
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&files, err[1], STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    if (endSession) sigaddset(&blocked, SIGTERM);
-    posix_spawnattr_setsigmask(&attributes, &blocked);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
     const int spawned =
-        posix_spawn(&child, program.c_str(), &files, &attributes, argv.data(), envp.data());
+        posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
     close(out[1]);
     close(err[1]);
     Outcome outcome;
     if (spawned != 0) return outcome;
-    if (endSession) kill(child, SIGTERM);
     outcome.out = ReadAll(out[0]);
     outcome.err = ReadAll(err[0]);
     int status = 0;
@@ -146,17 +133,6 @@ TEST(Project1CommandLine, TheFirstRequestCountsAndOtherArgumentsAreIgnored) {
         const Outcome answer = RunProgram(c.args, WithoutDisplay({"LANG=C"}));
         EXPECT_EQ(answer.status, 0) << ::testing::PrintToString(c.args);
         EXPECT_EQ(answer.out.rfind(c.startsWith, 0), 0u) << ::testing::PrintToString(c.args);
-    }
-}
-
-TEST(Project1CommandLine, AnythingElseOpensTheWindowAsBefore) {
-    // Neither answered nor refused: the program runs until the session ends.
-    const std::vector<std::string> cases[] = {{"-h"}, {"--Help"},       {"--help=1"},
-                                              {"-v"}, {"--", "--help"}, {"pupil.txt"}};
-    for (const auto& args : cases) {
-        const Outcome run = RunProgram(args, {"QT_QPA_PLATFORM=offscreen"}, true);
-        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(args) << run.err;
-        EXPECT_EQ(run.out, "") << ::testing::PrintToString(args);
     }
 }
 

@@ -1,0 +1,149 @@
+"""What the sessions with the built program share: a private Xvfb, waiting
+for a window or a state while watching that the program still runs, keys
+and close requests as a window manager sends them."""
+
+import ctypes
+import os
+import shutil
+import subprocess
+import time
+
+TITLE = "Тепловые явления"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def require_tools(*tools):
+    """Every tool must be there: scripts/setup installs them, so a missing
+    one is a broken machine, not a reason to skip."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    check(not missing, "not installed: %s (scripts/setup installs them)" % ", ".join(missing))
+
+
+def check_running(program):
+    if program is not None and program.poll() is not None:
+        raise Failure("the program ended with exit code %d" % program.returncode)
+
+
+def wait_for(what, predicate, timeout=20.0, program=None, pump=None):
+    """The predicate's first true value; fails at once when `program` ends."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if pump:
+            pump()
+        value = predicate()
+        if value:
+            return value
+        check_running(program)
+        time.sleep(0.02)
+    raise Failure("timed out waiting for " + what)
+
+
+def wait_for_exit(program, timeout=20.0):
+    """The program's exit code, once it has ended by itself."""
+    try:
+        return program.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end within %g s" % timeout) from None
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+         "-dpi", "96", "-nolisten", "tcp", "-br"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    check(number, "Xvfb did not report a display")
+    return server, ":" + number
+
+
+def find_windows(env, title, pid=None):
+    """The visible windows of that title now (of the process, if given)."""
+    arguments = ["xdotool", "search", "--all", "--onlyvisible"]
+    if pid is not None:
+        arguments += ["--pid", str(pid)]
+    found = subprocess.run(arguments + ["--name", "^" + title + "$"], env=env,
+                           capture_output=True, text=True, timeout=20)
+    return [int(window) for window in found.stdout.split()]
+
+
+def wait_for_window(program, env, title=TITLE, timeout=20.0):
+    """The first visible window of `program` with that title. Watched through
+    one X connection that waits (xdotool --sync): an X server refuses a
+    connection now and then while clients come and go quickly, as polling
+    with a new one each time would make them. Fails at once when the program
+    ends first."""
+    watcher = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                                str(program.pid), "--name", "^" + title + "$"], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        deadline = time.monotonic() + timeout
+        while watcher.poll() is None:
+            if program.poll() is not None:
+                raise Failure("the program ended with exit code %d before its window %r "
+                              "appeared" % (program.returncode, title))
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for the window " + repr(title))
+            time.sleep(0.02)
+        found = watcher.stdout.read().split()
+        check(found, "no window titled " + title)
+        return int(found[0])
+    finally:
+        if watcher.poll() is None:
+            watcher.kill()
+        watcher.wait()
+        watcher.stdout.close()
+
+
+def xdotool(env, *arguments):
+    return subprocess.run(["xdotool", *arguments], env=env, check=True, capture_output=True,
+                          text=True, timeout=20).stdout
+
+
+def type_keys(env, *keys):
+    for key in keys:
+        xdotool(env, "key", "--delay", "30", key)
+        time.sleep(0.05)
+
+
+def close_window(display_name, window):
+    """Sends WM_DELETE_WINDOW, as a window manager's close button or Alt+F4 does."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 24)]  # the rest of the XEvent union
+
+    display = xlib.XOpenDisplay(display_name.encode())
+    check(display, "cannot open the display to close the window")
+    event = ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.data[1] = 0  # CurrentTime
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
