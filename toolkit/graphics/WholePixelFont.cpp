@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/FontUnits.h"
+#include "toolkit/graphics/PixelAdvance.h"
 #include "toolkit/graphics/StrokeWeight.h"
 
 namespace toolkit {
@@ -51,27 +55,65 @@ QByteArray DeviceWidths(const QRawFont& face, int ppem, int glyphCount) {
     return {};
 }
 
-// Makes every advance a whole number of pixels at `ppem`. The stored units
-// are rounded up, so that the unhinted advance is the whole pixel count plus
-// less than a 64th of a pixel, which Qt's 26.6 fixed point drops.
-void RoundAdvances(FontFile& file, const QRawFont& face, int ppem) {
-    QByteArray& hmtx = *file.Table("hmtx");
-    QByteArray& hhea = *file.Table("hhea");
+// Each glyph's advance in whole pixels at `ppem`: the face's device width
+// for the size where it has one, else its design advance rounded.
+std::vector<int> PixelAdvances(FontFile& file, const QRawFont& face, int ppem) {
+    const QByteArray& hmtx = *file.Table("hmtx");
     const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
-    const int metrics = std::min<int>(ReadU16(hhea, kHheaNumberOfHMetrics), hmtx.size() / 4);
+    const int metrics =
+        std::min<int>(ReadU16(*file.Table("hhea"), kHheaNumberOfHMetrics), hmtx.size() / 4);
     const QByteArray device =
         DeviceWidths(face, ppem, ReadU16(*file.Table("maxp"), kMaxpNumGlyphs));
-    std::uint16_t widest = 0;
+    std::vector<int> pixels;
     for (int glyph = 0; glyph < metrics; ++glyph) {
         const int design = ReadU16(hmtx, glyph * 4);
-        const long pixels = glyph < device.size() ? static_cast<unsigned char>(device[glyph])
-                                                  : std::lround(double(design) * ppem / unitsPerEm);
-        const long units = (pixels * unitsPerEm + ppem - 1) / ppem;
-        const auto stored = static_cast<std::uint16_t>(std::clamp(units, 0L, 0xFFFFL));
-        WriteU16(hmtx, glyph * 4, stored);
+        pixels.push_back(glyph < device.size()
+                             ? static_cast<unsigned char>(device[glyph])
+                             : static_cast<int>(std::lround(double(design) * ppem / unitsPerEm)));
+    }
+    return pixels;
+}
+
+// The smallest factor for the face's units at which every one of `pixels`
+// has units of its own: 1 while a unit is at most a 64th of a pixel, more at
+// larger sizes. 1 where no factor the face can take will do.
+int FinerUnits(const std::vector<int>& pixels, int ppem, int unitsPerEm) {
+    const std::set<int> distinct(pixels.begin(), pixels.end());
+    for (int factor = 1; unitsPerEm > 0 && unitsPerEm * factor <= kMaxUnitsPerEm; ++factor) {
+        const bool exact = std::all_of(distinct.begin(), distinct.end(), [&](int p) {
+            return UnitsForPixels(p, ppem, unitsPerEm * factor).has_value();
+        });
+        if (exact) return factor;
+    }
+    return 1;
+}
+
+// Sets each glyph's advance to its units for `pixels`; where there are none,
+// to the units just above, the nearest that Qt's 26.6 arithmetic allows.
+void SetAdvances(FontFile& file, const std::vector<int>& pixels, int ppem) {
+    QByteArray& hmtx = *file.Table("hmtx");
+    const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
+    std::uint16_t widest = 0;
+    for (std::size_t glyph = 0; glyph < pixels.size(); ++glyph) {
+        const std::int64_t units =
+            UnitsForPixels(pixels[glyph], ppem, unitsPerEm)
+                .value_or((std::int64_t(pixels[glyph]) * unitsPerEm + ppem - 1) / ppem);
+        const auto stored = static_cast<std::uint16_t>(std::clamp<std::int64_t>(units, 0, 0xFFFF));
+        WriteU16(hmtx, static_cast<int>(glyph) * 4, stored);
         widest = std::max(widest, stored);
     }
-    WriteU16(hhea, kHheaAdvanceWidthMax, widest);
+    WriteU16(*file.Table("hhea"), kHheaAdvanceWidthMax, widest);
+}
+
+// Makes every advance a whole number of pixels at `ppem`, in units made
+// finer where the face's own are too coarse for the size.
+void RoundAdvances(FontFile& file, const QRawFont& face, int ppem) {
+    const std::vector<int> pixels = PixelAdvances(file, face, ppem);
+    const int factor = FinerUnits(pixels, ppem, ReadU16(*file.Table("head"), kHeadUnitsPerEm));
+    // A face that cannot take finer units keeps its own; its advances then
+    // come within a unit of whole pixels.
+    if (factor > 1) ScaleFontUnits(file, factor);
+    SetAdvances(file, pixels, ppem);
 }
 
 void MarkRegularWeight(FontFile& file) {

@@ -8,7 +8,10 @@
 // request is registered once more, as a copy whose every advance is a whole
 // number of pixels at the requested size (the face's own device widths for
 // that size where it carries them, else its design advance rounded), and the
-// window's texts use that copy unhinted and without kerning. Every widget,
+// window's texts use that copy unhinted and without kerning. Above about 32
+// pixels a unit of a usual face is more than the 64th of a pixel that Qt's
+// layout counts in, so the copy's outlines and metrics are set in finer units
+// there (up to 16384 per em: exact to some 250 pixels). Every widget,
 // measure and painter then sets the same glyphs at the same places,
 // whatever the desktop's settings.
 //

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QRawFont>
 #include <cmath>
 
@@ -65,11 +66,34 @@ TEST(LineHeight, IsTheWindowsAscentPlusDescent) {
 
 TEST(WholePixelFont, EveryAdvanceIsTheDesignAdvanceRoundedAtEachSize) {
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
-    // 16 px divides Tahoma's 2048 units per em; 11, 13 and 20 do not.
-    for (const int pixels : {11, 13, 16, 20}) {
+    // 16 px divides Tahoma's 2048 units per em; 11, 13 and 20 do not. Above
+    // 32 px a unit of the face is more than a 64th of a pixel (48 px is the
+    // window font at three times the designed resolution).
+    for (const int pixels : {11, 13, 16, 20, 33, 48, 64, 100}) {
         for (const bool bold : {false, true}) {
             ExpectWholePixelAdvances(Request(QStringLiteral("Tahoma"), pixels, bold), kText);
         }
+    }
+}
+
+// Where the copy counts in finer units, its glyphs and lines are those of
+// the face it copies, drawn as the copy is drawn (unhinted): pixel for pixel,
+// the letters made of others (À, á, ¿) as much as the rest.
+TEST(WholePixelFont, FinerUnitsDrawTheSameGlyphs) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
+    QFont request = Request(QStringLiteral("Tahoma"), 48, false);
+    const QFont font = toolkit::WholePixelFont(request);
+    request.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont original = QRawFont::fromFont(request);
+    const QRawFont copy = QRawFont::fromFont(font);
+    ASSERT_GT(copy.unitsPerEm(), original.unitsPerEm());
+    EXPECT_EQ(toolkit::LineHeight(font), toolkit::LineHeight(request));
+    for (const QChar c : kText + QStringLiteral("Àá¿")) {
+        if (c.isSpace()) continue;
+        const quint32 glyph = original.glyphIndexesForString(QString(c)).value(0);
+        const QImage before = original.alphaMapForGlyph(glyph);
+        ASSERT_FALSE(before.isNull()) << QString(c).toStdString();
+        EXPECT_EQ(copy.alphaMapForGlyph(glyph), before) << QString(c).toStdString();
     }
 }
 
