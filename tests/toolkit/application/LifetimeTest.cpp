@@ -92,16 +92,26 @@ TEST(TerminationSignals, KeepErrnoForTheCodeTheyInterrupt) {
     EXPECT_EQ(changed, 0) << "a handler changed errno";
 }
 
-TEST(StartupThreads, ATaskThatStartsAfterTheWaitFindsItsSemaphore) {
-    // Under the address sanitizer a semaphore that lived in the waiting
-    // function's frame is caught when the late task releases it.
+// Fills the stack where the waiting function's frame was with a pattern, lets
+// the pool's late task run meanwhile, and tells whether the pattern is whole.
+[[gnu::noinline]] bool StackSurvivesTheLateTask(QThreadPool& pool, QSemaphore& gate) {
+    volatile unsigned char below[16384];
+    for (auto& byte : below) byte = 0xA5;
+    gate.release();
+    pool.waitForDone();
+    for (const auto& byte : below) {
+        if (byte != 0xA5) return false;
+    }
+    return true;
+}
+
+TEST(StartupThreads, ATaskThatStartsAfterTheWaitTouchesNothingOfTheWaiter) {
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     QSemaphore gate;
     pool.start([&gate] { gate.acquire(); });
     EXPECT_FALSE(toolkit::PoolThreadRuns(pool, std::chrono::milliseconds(20)));
-    gate.release();
-    pool.waitForDone();
+    EXPECT_TRUE(StackSurvivesTheLateTask(pool, gate)) << "the late task wrote on a dead frame";
     EXPECT_TRUE(toolkit::PoolThreadRuns(pool, std::chrono::seconds(10)));
 }
 
