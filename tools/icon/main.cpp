@@ -1,8 +1,8 @@
-// make_icon MAINICON.png [ICON_DIR]: draws the application icon and writes it
-// as a 32 by 32 PNG in the 16-colour palette, the window's icon; with
-// ICON_DIR, also the menus' icons there: NxN.png for each size of
-// kMenuSizes, antialiased, and scalable.svg. The build's `icon` target runs it
-// to refresh ui/MAINICON.png and packaging/icons.
+// make_icon MAINICON.png [ICON_DIR]: draws the application icon. MAINICON.png
+// is the window's icon, 32 by 32 pixels in the 16-colour palette. ICON_DIR
+// receives the menus' icons, NxN.png for each size of kMenuSizes and
+// scalable.svg. The build's `icon` target runs it to refresh the committed
+// files.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -10,12 +10,17 @@
 
 #include "tools/icon/IconDrawing.h"
 #include "tools/icon/IconPalette.h"
+#include "tools/icon/IconScene.h"
+#include "tools/icon/PixelIcons.h"
 #include "tools/icon/PngWriter.h"
 
 namespace {
 
 // The hicolor theme's usual sizes, up to what software centres show.
 constexpr std::array<int, 8> kMenuSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Small icons are drawn pixel by pixel; from 48 pixels up, with vectors.
+QImage MenuIcon(int size) { return size < 48 ? icon::DrawPixelIcon(size) : icon::DrawScene(size); }
 
 std::string WriteText(const std::string& text, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -27,11 +32,10 @@ std::string WriteText(const std::string& text, const std::string& path) {
 std::string WriteMenuIcons(const std::string& dir) {
     for (int size : kMenuSizes) {
         const std::string name = std::to_string(size) + 'x' + std::to_string(size) + ".png";
-        const std::string error =
-            icon::WriteRgbaPng(icon::DrawIconAt(size), (dir + '/' + name).c_str());
+        const std::string error = icon::WriteRgbaPng(MenuIcon(size), (dir + '/' + name).c_str());
         if (!error.empty()) return error;
     }
-    return WriteText(icon::IconSvg(), dir + "/scalable.svg");
+    return WriteText(icon::SceneSvg(), dir + "/scalable.svg");
 }
 
 }  // namespace
