@@ -1,13 +1,15 @@
 // make_icon MAINICON.png [ICON_DIR]: draws the application icon. MAINICON.png
 // is the window's icon, 32 by 32 pixels in the 16-colour palette. ICON_DIR
 // receives the menus' icons, NxN.png for each size of kMenuSizes and
-// scalable.svg. The build's `icon` target runs it to refresh the committed
-// files.
+// scalable.svg, and Project1.ico, the program file's icon on Windows. The
+// build's `icon` target runs it to refresh the committed files.
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "tools/icon/IcoWriter.h"
 #include "tools/icon/IconDrawing.h"
 #include "tools/icon/IconPalette.h"
 #include "tools/icon/IconScene.h"
@@ -29,13 +31,23 @@ std::string WriteText(const std::string& text, const std::string& path) {
     return file ? std::string() : path + ": cannot write";
 }
 
-std::string WriteMenuIcons(const std::string& dir) {
+// The sizes Windows asks for: 16 and 24 pixels in lists and menus, 32 (the
+// window's own icon, as the window shows it), 48 and 256 in Explorer's views.
+std::string WriteIco(const QImage& mainIcon, const std::string& path) {
+    std::vector<unsigned char> bytes;
+    std::string error = icon::EncodeIco(
+        {{MenuIcon(16)}, {MenuIcon(24)}, {mainIcon}, {MenuIcon(48)}, {MenuIcon(256), true}}, bytes);
+    return error.empty() ? icon::WriteFile(bytes, path.c_str()) : error;
+}
+
+std::string WriteMenuIcons(const QImage& mainIcon, const std::string& dir) {
     for (int size : kMenuSizes) {
         const std::string name = std::to_string(size) + 'x' + std::to_string(size) + ".png";
         const std::string error = icon::WriteRgbaPng(MenuIcon(size), (dir + '/' + name).c_str());
         if (!error.empty()) return error;
     }
-    return WriteText(icon::SceneSvg(), dir + "/scalable.svg");
+    const std::string error = WriteText(icon::SceneSvg(), dir + "/scalable.svg");
+    return error.empty() ? WriteIco(mainIcon, dir + "/Project1.ico") : error;
 }
 
 }  // namespace
@@ -45,8 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s MAINICON.png [ICON_DIR]\n", argv[0]);
         return 2;
     }
-    std::string error = icon::WriteIndexedPng(icon::ReduceToPalette(icon::DrawIcon()), argv[1]);
-    if (error.empty() && argc == 3) error = WriteMenuIcons(argv[2]);
+    const QImage mainIcon = icon::ReduceToPalette(icon::DrawIcon());
+    std::string error = icon::WriteIndexedPng(mainIcon, argv[1]);
+    if (error.empty() && argc == 3) error = WriteMenuIcons(mainIcon, argv[2]);
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 1;
