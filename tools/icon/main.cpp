@@ -1,7 +1,8 @@
-// make_icon MAINICON.png [ICON_DIR]: draws the application icon. MAINICON.png
-// is the window's icon, 32 by 32 pixels in the 16-colour palette. ICON_DIR
-// receives the menus' icons, NxN.png for each size of kMenuSizes and
-// scalable.svg, and Project1.ico, the program file's icon on Windows. The
+// make_icon MAINICON.png [ICON_DIR [SHEET.png]]: draws the application icon.
+// MAINICON.png is the window's icon, 32 by 32 pixels in the 16-colour
+// palette. ICON_DIR receives the menus' icons, NxN.png for each size of
+// kMenuSizes and scalable.svg, and Project1.ico, the program file's icon on
+// Windows. SHEET.png shows them all side by side, for the documentation. The
 // build's `icon` target runs it to refresh the committed files.
 #include <array>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "tools/icon/IconDrawing.h"
 #include "tools/icon/IconPalette.h"
 #include "tools/icon/IconScene.h"
+#include "tools/icon/IconSheet.h"
 #include "tools/icon/PixelIcons.h"
 #include "tools/icon/PngWriter.h"
 
@@ -50,16 +52,27 @@ std::string WriteMenuIcons(const QImage& mainIcon, const std::string& dir) {
     return error.empty() ? WriteIco(mainIcon, dir + "/Project1.ico") : error;
 }
 
+std::string WriteSheet(const QImage& mainIcon, const std::string& path) {
+    // The window's icon stands beside the menus' icon of its size.
+    std::vector<icon::SheetIcon> icons;
+    for (int size : kMenuSizes) {
+        icons.push_back({MenuIcon(size), std::to_string(size)});
+        if (size == icon::kIconSize) icons.push_back({mainIcon, std::to_string(size)});
+    }
+    return icon::WriteRgbaPng(icon::DrawSheet(icons), path.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s MAINICON.png [ICON_DIR]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s MAINICON.png [ICON_DIR [SHEET.png]]\n", argv[0]);
         return 2;
     }
     const QImage mainIcon = icon::ReduceToPalette(icon::DrawIcon());
     std::string error = icon::WriteIndexedPng(mainIcon, argv[1]);
-    if (error.empty() && argc == 3) error = WriteMenuIcons(mainIcon, argv[2]);
+    if (error.empty() && argc >= 3) error = WriteMenuIcons(mainIcon, argv[2]);
+    if (error.empty() && argc == 4) error = WriteSheet(mainIcon, argv[3]);
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 1;
