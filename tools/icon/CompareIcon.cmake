@@ -1,5 +1,5 @@
 # cmake -DGENERATOR=make_icon -DASSET=ui/MAINICON.png -DMENU_ICONS=packaging/icons
-#       -DOUTPUT=scratch -P CompareIcon.cmake
+#       -DSHEET=docs/icons.png -DOUTPUT=scratch -P CompareIcon.cmake
 # Draws the icons twice and compares both results with the committed ones:
 # the same files, with the same bytes.
 file(GLOB committed RELATIVE ${MENU_ICONS} ${MENU_ICONS}/*)
@@ -8,7 +8,8 @@ foreach(round 1 2)
     set(dir ${OUTPUT}/${round})
     file(REMOVE_RECURSE ${dir})
     file(MAKE_DIRECTORY ${dir}/menu)
-    execute_process(COMMAND ${GENERATOR} ${dir}/MAINICON.png ${dir}/menu RESULT_VARIABLE failed)
+    execute_process(COMMAND ${GENERATOR} ${dir}/MAINICON.png ${dir}/menu ${dir}/icons.png
+                    RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "${GENERATOR} failed: ${failed}")
     endif()
@@ -17,7 +18,7 @@ foreach(round 1 2)
     if(NOT drawn STREQUAL committed)
         message(FATAL_ERROR "drawing ${round} makes ${drawn}, ${MENU_ICONS} holds ${committed}")
     endif()
-    set(pairs "${dir}/MAINICON.png=${ASSET}")
+    set(pairs "${dir}/MAINICON.png=${ASSET}" "${dir}/icons.png=${SHEET}")
     foreach(name IN LISTS drawn)
         list(APPEND pairs "${dir}/menu/${name}=${MENU_ICONS}/${name}")
     endforeach()

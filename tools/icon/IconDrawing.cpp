@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <cstdio>
 #include <initializer_list>
 #include <vector>
 
@@ -76,12 +75,10 @@ const std::vector<Shape>& Shapes() {
     return shapes;
 }
 
-QImage Paint(int size, bool antialiased) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage Paint() {
+    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.scale(double(size) / kIconSize, double(size) / kIconSize);
     painter.setPen(Qt::NoPen);
     for (const Shape& shape : Shapes()) {
         const QColor colour = QColor::fromRgba(shape.colour);
@@ -97,41 +94,8 @@ QImage Paint(int size, bool antialiased) {
     return image;
 }
 
-std::string Hex(QRgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", qRed(colour), qGreen(colour), qBlue(colour));
-    return text;
-}
-
 }  // namespace
 
-QImage DrawIcon() { return Paint(kIconSize, false); }
-
-QImage DrawIconAt(int size) { return Paint(size, true); }
-
-std::string IconSvg() {
-    const std::string size = std::to_string(kIconSize);
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-        size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
-    for (const Shape& shape : Shapes()) {
-        if (shape.corners.empty()) {
-            const QRect& r = shape.rect;
-            svg += "  <rect x=\"" + std::to_string(r.x()) + "\" y=\"" + std::to_string(r.y()) +
-                   "\" width=\"" + std::to_string(r.width()) + "\" height=\"" +
-                   std::to_string(r.height()) + "\"";
-        } else {
-            svg += "  <polygon points=\"";
-            for (const QPoint& corner : shape.corners) {
-                if (&corner != &shape.corners.front()) svg += ' ';
-                svg += std::to_string(corner.x()) + ',' + std::to_string(corner.y());
-            }
-            svg += "\"";
-        }
-        svg += " fill=\"" + Hex(shape.colour) + "\"/>\n";
-    }
-    return svg + "</svg>\n";
-}
+QImage DrawIcon() { return Paint(); }
 
 }  // namespace icon

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 namespace icon {
 
@@ -18,5 +19,11 @@ std::string WriteIndexedPng(const QImage& indices, const char* path);
 
 // Any image, written with 8 bits a channel and straight (not premultiplied) alpha.
 std::string WriteRgbaPng(const QImage& picture, const char* path);
+
+// The bytes WriteRgbaPng writes, for a file that embeds a PNG (the .ico).
+std::string EncodeRgbaPng(const QImage& picture, std::vector<unsigned char>& bytes);
+
+// Writes `bytes` to `path`, replacing the file.
+std::string WriteFile(const std::vector<unsigned char>& bytes, const char* path);
 
 }  // namespace icon
