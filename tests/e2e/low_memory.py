@@ -12,14 +12,13 @@ Usage: low_memory.py PROJECT1
 Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
-import os
 import resource
 import signal
 import subprocess
 import sys
 import time
 
-from xsession import TITLE, Failure, check, find_windows, require_tools, start_xvfb
+from xsession import TITLE, Failure, check, find_windows, run_on_display
 
 # Address-space limits in MiB, from failing to enough.
 LIMITS = range(80, 155, 5)
@@ -82,37 +81,19 @@ def run_under(project1, env, mebibytes):
             program.wait()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 1
-    server = None
-    try:
-        require_tools("Xvfb", "xdotool")
-        server, display_name = start_xvfb()
-        env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
-        env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
-        outcomes = {}
-        for limit in LIMITS:
-            # A connection that the X server refused is tried again.
-            for _ in range(3):
-                outcomes[limit] = run_under(sys.argv[1], env, limit)
-                if outcomes[limit] != "no display":
-                    break
-        print(", ".join("%d MiB: %s" % item for item in outcomes.items()))
-        check("no display" not in outcomes.values(), "the display could not be opened")
-        check("report" in outcomes.values(), "no limit led to the start-up failure report")
-        check(outcomes[LIMITS[-1]] == "window", "the window did not come up with the most memory")
-    except Failure as failure:
-        print("FAILED: " + str(failure))
-        return 1
-    finally:
-        if server:
-            server.terminate()
-            server.wait()
-    print("passed")
-    return 0
+def session(env, display_name, project1):
+    outcomes = {}
+    for limit in LIMITS:
+        # A connection that the X server refused is tried again.
+        for _ in range(3):
+            outcomes[limit] = run_under(project1, env, limit)
+            if outcomes[limit] != "no display":
+                break
+    print(", ".join("%d MiB: %s" % item for item in outcomes.items()))
+    check("no display" not in outcomes.values(), "the display could not be opened")
+    check("report" in outcomes.values(), "no limit led to the start-up failure report")
+    check(outcomes[LIMITS[-1]] == "window", "the window did not come up with the most memory")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_on_display(__doc__, 1, ["xdotool"], session, locale=None))

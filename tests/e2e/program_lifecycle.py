@@ -21,8 +21,8 @@ import subprocess
 import sys
 import time
 
-from xsession import (TITLE, Failure, check, find_windows, require_tools, start_xvfb, xdotool,
-                      wait_for, wait_for_exit, wait_for_window)
+from xsession import (TITLE, check, find_windows, run_on_display, running, wait_for,
+                      wait_for_exit, wait_for_window, xdotool)
 
 # The alarm that ends the program when its loop does not come round to a
 # signal is set for one second after the signal.
@@ -30,9 +30,8 @@ ALARM_SECONDS = 1.0
 
 
 def ends_by_its_loop(program_file, env, arguments, ending):
-    program = subprocess.Popen([program_file, *arguments], env=env, stdout=subprocess.PIPE)
     what = "%s with %s" % (signal.Signals(ending).name, arguments)
-    try:
+    with running([program_file, *arguments], env, stdout=subprocess.PIPE) as program:
         wait_for_window(program, env)
         sent = time.monotonic()
         program.send_signal(ending)
@@ -43,10 +42,6 @@ def ends_by_its_loop(program_file, env, arguments, ending):
               "%s: ended %.2f s after the signal, by the alarm rather than its loop"
               % (what, elapsed))
         check(program.stdout.read() == b"", "%s: wrote to standard output" % what)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
         program.stdout.close()
 
 
@@ -57,8 +52,7 @@ def clipboard(env):
 
 
 def reports_a_damaged_description(program_file, env):
-    program = subprocess.Popen([program_file], env=env)
-    try:
+    with running([program_file], env) as program:
         box = wait_for_window(program, env, "Application Error")
         check(not find_windows(env, TITLE, program.pid), "the main window is shown too")
         xdotool(env, "windowfocus", "--sync", str(box))
@@ -73,40 +67,15 @@ def reports_a_damaged_description(program_file, env):
         xdotool(env, "key", "Return")
         code = wait_for_exit(program)
         check(code == 1, "exit code %d after the report" % code)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 1
-    project1, damaged = sys.argv[1], sys.argv[2]
-    server = None
-    try:
-        require_tools("Xvfb", "xdotool", "xclip")
-        server, display_name = start_xvfb()
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith("LC_") and key not in ("LANGUAGE", "WAYLAND_DISPLAY")}
-        env.update(DISPLAY=display_name, LANG="ru_RU.UTF-8", QT_QPA_PLATFORM="xcb")
-        ends_by_its_loop(project1, env, [], signal.SIGTERM)
-        ends_by_its_loop(project1, env, [], signal.SIGHUP)
-        for arguments in (["-h"], ["--Help"], ["--help=1"], ["-v"], ["--", "--help"],
-                          ["pupil.txt"]):
-            ends_by_its_loop(project1, env, arguments, signal.SIGTERM)
-        reports_a_damaged_description(damaged, env)
-    except Failure as failure:
-        print("FAILED: " + str(failure))
-        return 1
-    finally:
-        if server:
-            server.terminate()
-            server.wait()
-    print("passed")
-    return 0
+def session(env, display_name, project1, damaged):
+    ends_by_its_loop(project1, env, [], signal.SIGTERM)
+    ends_by_its_loop(project1, env, [], signal.SIGHUP)
+    for arguments in (["-h"], ["--Help"], ["--help=1"], ["-v"], ["--", "--help"], ["pupil.txt"]):
+        ends_by_its_loop(project1, env, arguments, signal.SIGTERM)
+    reports_a_damaged_description(damaged, env)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_on_display(__doc__, 2, ["xdotool", "xclip"], session))

@@ -11,14 +11,13 @@ Usage: pupil_session.py PROJECT1 SCREENSHOT_PNG
 Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
-import os
 import struct
 import subprocess
 import sys
 import zlib
 
-from xsession import (TITLE, Failure, check, close_window, require_tools, start_xvfb,
-                      type_keys, wait_for, wait_for_exit, wait_for_window, xdotool)
+from xsession import (check, close_window, run_on_display, running, type_keys, wait_for,
+                      wait_for_exit, wait_for_window, xdotool)
 
 # Without a window manager there is no frame: the client area is the window.
 WINDOW = (197, 121, 785, 387)
@@ -115,9 +114,8 @@ def maroon(rgb):
     return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
 
 
-def session(project1, screenshot, env, display_name):
-    program = subprocess.Popen([project1], env=env)
-    try:
+def session(env, display_name, project1, screenshot):
+    with running([project1], env) as program:
         window = wait_for_window(program, env)
         geometry = xdotool(env, "getwindowgeometry", str(window))
         check("Position: 197,121" in geometry and "Geometry: 785x387" in geometry,
@@ -166,35 +164,8 @@ def session(project1, screenshot, env, display_name):
         close_window(display_name, window)
         code = wait_for_exit(program)
         check(code == 0, "exit code %d" % code)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-
-
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 1
-    project1, screenshot = sys.argv[1], sys.argv[2]
-    server = None
-    try:
-        require_tools("Xvfb", "xdotool", "xwd")
-        server, display_name = start_xvfb()
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith("LC_") and key not in ("LANGUAGE", "WAYLAND_DISPLAY")}
-        env.update(DISPLAY=display_name, LANG="ru_RU.UTF-8", QT_QPA_PLATFORM="xcb")
-        session(project1, screenshot, env, display_name)
-    except Failure as failure:
-        print("FAILED: " + str(failure))
-        return 1
-    finally:
-        if server:
-            server.terminate()
-            server.wait()
-    print("passed; screenshot written to " + screenshot)
-    return 0
+    return "passed; screenshot written to " + screenshot
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_on_display(__doc__, 2, ["xdotool", "xwd"], session))

@@ -2,10 +2,12 @@
 for a window or a state while watching that the program still runs, keys
 and close requests as a window manager sends them."""
 
+import contextlib
 import ctypes
 import os
 import shutil
 import subprocess
+import sys
 import time
 
 TITLE = "Тепловые явления"
@@ -65,6 +67,46 @@ def start_xvfb():
         number = pipe.readline().strip()
     check(number, "Xvfb did not report a display")
     return server, ":" + number
+
+
+def run_on_display(usage, arguments, tools, session, locale="ru_RU.UTF-8"):
+    """Runs session(env, display_name, *the command's arguments) on a private
+    Xvfb, with the program's locale; the exit code for the command: 0 passed
+    (the session's message is printed), 1 failed or wrongly called."""
+    if len(sys.argv) != arguments + 1:
+        print(usage)
+        return 1
+    server = None
+    try:
+        require_tools("Xvfb", *tools)
+        server, display_name = start_xvfb()
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith("LC_") and key not in ("LANGUAGE", "WAYLAND_DISPLAY")}
+        env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
+        if locale:
+            env["LANG"] = locale
+        message = session(env, display_name, *sys.argv[1:])
+    except Failure as failure:
+        print("FAILED: " + str(failure))
+        return 1
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+    print(message or "passed")
+    return 0
+
+
+@contextlib.contextmanager
+def running(arguments, env, **options):
+    """The program started, and killed on the way out if it still runs."""
+    program = subprocess.Popen(arguments, env=env, **options)
+    try:
+        yield program
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
 
 
 def find_windows(env, title, pid=None):

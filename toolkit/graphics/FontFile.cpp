@@ -15,18 +15,6 @@ constexpr int kTableRecord = 16;
 constexpr int kAdjustmentOffset = 8;
 constexpr std::uint32_t kChecksumMagic = 0xB1B0AFBA;
 
-void AppendU16(QByteArray& out, std::uint16_t value) {
-    char bytes[2];
-    qToBigEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void AppendU32(QByteArray& out, std::uint32_t value) {
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
 // The sum of the big-endian words of `data`, padded with zeros.
 std::uint32_t Checksum(const QByteArray& data) {
     std::uint32_t sum = 0;
@@ -56,6 +44,18 @@ std::uint32_t ReadU32(const QByteArray& table, int offset) {
 void WriteU16(QByteArray& table, int offset, std::uint16_t value) {
     if (offset < 0 || offset + 2 > table.size()) return;
     qToBigEndian(value, table.data() + offset);
+}
+
+void AppendU16(QByteArray& out, std::uint16_t value) {
+    char bytes[2];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void AppendU32(QByteArray& out, std::uint32_t value) {
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 4);
 }
 
 QByteArray* FontFile::Table(const char* tag) {

@@ -35,5 +35,7 @@ QByteArray NameTable(const QString& family, const QString& style);
 std::uint16_t ReadU16(const QByteArray& table, int offset);
 std::uint32_t ReadU32(const QByteArray& table, int offset);
 void WriteU16(QByteArray& table, int offset, std::uint16_t value);
+void AppendU16(QByteArray& out, std::uint16_t value);
+void AppendU32(QByteArray& out, std::uint32_t value);
 
 }  // namespace toolkit

@@ -74,17 +74,6 @@ class Reader {
 };
 
 void PutU8(QByteArray& out, std::uint8_t value) { out.append(static_cast<char>(value)); }
-void PutU16(QByteArray& out, std::uint16_t value) {
-    char bytes[2];
-    qToBigEndian(value, bytes);
-    out.append(bytes, 2);
-}
-void PutU32(QByteArray& out, std::uint32_t value) {
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
 std::int16_t ScaledS16(long value, int factor) {
     const long scaled = value * factor;
     if (scaled < std::numeric_limits<std::int16_t>::min() ||
@@ -139,7 +128,7 @@ std::uint8_t EncodeDelta(long delta, std::uint8_t shortBit, std::uint8_t sameOrP
         delta > std::numeric_limits<std::int16_t>::max()) {
         throw Unfit{};
     }
-    PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(delta)));
+    AppendU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(delta)));
     return 0;
 }
 
@@ -161,8 +150,8 @@ void ScaleSimpleGlyph(Reader& in, int contours, int factor, QByteArray& out) {
     ReadAxis(in, flags, kXShort, kXSameOrPositive, xs);
     ReadAxis(in, flags, kYShort, kYSameOrPositive, ys);
 
-    for (const std::uint16_t end : ends) PutU16(out, end);
-    PutU16(out, 0);  // no instructions
+    for (const std::uint16_t end : ends) AppendU16(out, end);
+    AppendU16(out, 0);  // no instructions
     QByteArray xBytes;
     QByteArray yBytes;
     QByteArray newFlags;
@@ -209,21 +198,21 @@ void ScaleCompositeGlyph(Reader& in, int factor, QByteArray& out) {
             second *= factor;
             newFlags |= kArgsAreWords;
         }
-        PutU16(out, newFlags);
-        PutU16(out, glyph);
+        AppendU16(out, newFlags);
+        AppendU16(out, glyph);
         if (newFlags & kArgsAreWords) {
             if (flags & kArgsAreXY) {
-                PutU16(out, static_cast<std::uint16_t>(ScaledS16(first, 1)));
-                PutU16(out, static_cast<std::uint16_t>(ScaledS16(second, 1)));
+                AppendU16(out, static_cast<std::uint16_t>(ScaledS16(first, 1)));
+                AppendU16(out, static_cast<std::uint16_t>(ScaledS16(second, 1)));
             } else {
-                PutU16(out, static_cast<std::uint16_t>(first));
-                PutU16(out, static_cast<std::uint16_t>(second));
+                AppendU16(out, static_cast<std::uint16_t>(first));
+                AppendU16(out, static_cast<std::uint16_t>(second));
             }
         } else {
             PutU8(out, static_cast<std::uint8_t>(first));
             PutU8(out, static_cast<std::uint8_t>(second));
         }
-        for (const std::uint16_t word : transform) PutU16(out, word);
+        for (const std::uint16_t word : transform) AppendU16(out, word);
     } while (flags & kMoreComponents);
 }
 
@@ -242,16 +231,16 @@ void ScaleGlyphs(FontFile& file, int factor, int glyphCount) {
     QByteArray newGlyf;
     QByteArray newLoca;
     for (int glyph = 0; glyph < glyphCount; ++glyph) {
-        PutU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+        AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
         const qsizetype start = offset(glyph);
         const qsizetype end = offset(glyph + 1);
         if (end < start || end > glyf.size()) throw Unfit{};
         if (end == start) continue;  // no outline
         Reader in(glyf, start, end);
         const int contours = in.S16();
-        PutU16(newGlyf, static_cast<std::uint16_t>(contours));
+        AppendU16(newGlyf, static_cast<std::uint16_t>(contours));
         for (int i = 0; i < 4; ++i)
-            PutU16(newGlyf, static_cast<std::uint16_t>(ScaledS16(in.S16(), factor)));
+            AppendU16(newGlyf, static_cast<std::uint16_t>(ScaledS16(in.S16(), factor)));
         if (contours >= 0) {
             ScaleSimpleGlyph(in, contours, factor, newGlyf);
         } else {
@@ -259,7 +248,7 @@ void ScaleGlyphs(FontFile& file, int factor, int glyphCount) {
         }
         while (newGlyf.size() % 4) PutU8(newGlyf, 0);
     }
-    PutU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
     WriteU16(head, kHeadIndexToLocFormat, 1);
     file.tables[QByteArrayLiteral("glyf")] = newGlyf;
     file.tables[QByteArrayLiteral("loca")] = newLoca;
