@@ -20,7 +20,7 @@
 #include "toolkit/application/ErrorDisplay.h"
 #include "toolkit/application/StartupFailure.h"
 #include "toolkit/application/StartupThreads.h"
-#include "toolkit/application/TerminationSignals.h"
+#include "toolkit/application/SystemEvents.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/graphics/FontMetrics.h"
 
@@ -82,7 +82,7 @@ TApplication::TApplication(int& argc, char** argv) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     qt_ = StartQt(argc, argv);
-    signals_ = new TerminationSignals(qt_.get());
+    systemEvents_ = new SystemEvents(qt_.get());
     // Before any form exists, so that screen readers find its painted controls.
     InstallAccessibleFactory();
     if (!StartQtThreads()) {
@@ -110,14 +110,14 @@ TApplication::TApplication(int& argc, char** argv) {
 // itself out of Qt's list), the registration, then Qt's application.
 TApplication::~TApplication() {
     mainForm_.reset();
-    delete signals_;
+    delete systemEvents_;
 }
 
 int TApplication::Run() {
     if (!mainForm_) return 0;
-    signals_->LoopStarting();
+    systemEvents_->LoopStarting();
     const int code = QApplication::exec();
-    signals_->LoopEnded();
+    systemEvents_->LoopEnded();
     return code;
 }
 

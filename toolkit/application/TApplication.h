@@ -13,7 +13,7 @@ class QTranslator;
 
 namespace toolkit {
 
-class TerminationSignals;
+class SystemEvents;
 
 class TApplication {
   public:
@@ -69,7 +69,7 @@ class TApplication {
     // Declared after Qt's application, so that it ends before it.
     Registration registration_{this};
     std::unique_ptr<QTranslator> translator_;
-    TerminationSignals* signals_ = nullptr;
+    SystemEvents* systemEvents_ = nullptr;
     std::string title_;
     std::unique_ptr<TForm> mainForm_;
 };

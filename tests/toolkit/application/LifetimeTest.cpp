@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 #include "toolkit/application/StartupThreads.h"
+#include "toolkit/application/SystemEvents.h"
 #include "toolkit/application/TApplication.h"
-#include "toolkit/application/TerminationSignals.h"
 #include "toolkit/controls/Guard.h"
 
 namespace {
@@ -42,11 +42,11 @@ bool HasDefaultAction(int signal) {
     return action.sa_handler == SIG_DFL;
 }
 
-TEST(TerminationSignals, EndTheLoopAndLeaveNoAlarmBehind) {
+TEST(SystemEvents, EndTheLoopAndLeaveNoAlarmBehind) {
     int argc = 1;
     QCoreApplication qt(argc, arguments);
     {
-        toolkit::TerminationSignals ending(nullptr);
+        toolkit::SystemEvents ending(nullptr);
         ending.LoopStarting();
         bool stoppedByTheTest = false;
         QTimer::singleShot(0, [] { raise(SIGTERM); });
@@ -65,10 +65,10 @@ TEST(TerminationSignals, EndTheLoopAndLeaveNoAlarmBehind) {
     }
 }
 
-TEST(TerminationSignals, KeepErrnoForTheCodeTheyInterrupt) {
+TEST(SystemEvents, KeepErrnoForTheCodeTheyInterrupt) {
     int argc = 1;
     QCoreApplication qt(argc, arguments);
-    toolkit::TerminationSignals ending(nullptr);
+    toolkit::SystemEvents ending(nullptr);
     ending.LoopStarting();
     // Each signal writes a byte to a pipe that nobody reads here: once it is
     // full the write fails and sets errno. The alarm each one sets is held

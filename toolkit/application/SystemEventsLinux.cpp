@@ -1,4 +1,4 @@
-#include "toolkit/application/TerminationSignals.h"
+#include "toolkit/application/SystemEvents.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -49,10 +49,14 @@ void Handle(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+struct SystemEvents::Watch {
+    QSocketNotifier* notifier = nullptr;
+};
+
+SystemEvents::SystemEvents(QObject* parent) : QObject(parent), watch_(std::make_unique<Watch>()) {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [] {
+    watch_->notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(watch_->notifier, &QSocketNotifier::activated, this, [] {
         char buffer[16];
         while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
         }
@@ -71,19 +75,19 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
-void TerminationSignals::LoopStarting() { loop = kRunning; }
+void SystemEvents::LoopStarting() { loop = kRunning; }
 
-void TerminationSignals::LoopEnded() {
+void SystemEvents::LoopEnded() {
     loop = kEnded;
     alarm(0);
 }
 
-TerminationSignals::~TerminationSignals() {
-    if (!notifier_) return;
+SystemEvents::~SystemEvents() {
+    if (!watch_->notifier) return;
     loop = kEnded;
     alarm(0);
     for (const int signal : {SIGTERM, SIGHUP, SIGALRM}) ::signal(signal, SIG_DFL);
-    delete notifier_;
+    delete watch_->notifier;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
