@@ -1,11 +1,11 @@
 #include "toolkit/application/DisplayFailure.h"
 
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,8 +51,9 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         // The one fatal failure while the application object is made: no
         // windowing system could be started.
         const std::string line = FailureLine();
-        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
-        _exit(1);
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
     held.push_back({type, QByteArray(context.category ? context.category : ""), text});
 }

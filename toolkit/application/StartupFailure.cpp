@@ -1,7 +1,5 @@
 #include "toolkit/application/StartupFailure.h"
 
-#include <dlfcn.h>
-
 #include <cxxabi.h>
 #include <QCoreApplication>
 #include <cstdio>
@@ -10,20 +8,12 @@
 #include <new>
 #include <typeinfo>
 
+#include "rtl/CodePlace.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ProgramFile.h"
 #include "toolkit/application/MessageBoxes.h"
 
 namespace toolkit {
-
-namespace {
-
-std::string_view BaseName(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
 
 std::string StartupFailureText(std::string_view className, std::string_view module,
                                std::uintptr_t offset, std::string_view message) {
@@ -43,23 +33,17 @@ std::string StartupFailureReport(const std::exception& failure) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(className.c_str(), nullptr, nullptr, &status), &std::free);
     if (status == 0 && readable) className = readable.get();
-    std::string module = rtl::ProgramFilePath();
+    std::string module = rtl::ProgramFileName();
     std::uintptr_t offset = 0;
     if (const auto* ours = dynamic_cast<const rtl::Exception*>(&failure)) {
         className = ours->ClassName();
-        // Our failures record the return address into the code that raised
-        // them. dladdr() names the loaded object (the program or a shared
-        // library) that contains that address and gives its load address
-        // (dli_fbase); the difference is the place inside that file, which
-        // stays the same from run to run even with address randomisation.
-        Dl_info info{};
-        if (ours->Address() && dladdr(ours->Address(), &info) && info.dli_fname) {
-            if (*info.dli_fname) module = info.dli_fname;
-            offset = reinterpret_cast<std::uintptr_t>(ours->Address()) -
-                     reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        // Our failures record the return address into the code that raised them.
+        if (const auto place = rtl::CodePlaceOf(ours->Address())) {
+            module = place->module;
+            offset = place->offset;
         }
     }
-    return StartupFailureText(className, BaseName(module), offset, failure.what());
+    return StartupFailureText(className, module, offset, failure.what());
 }
 
 void ReportStartupFailure(const std::exception& failure) noexcept {

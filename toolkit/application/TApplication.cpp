@@ -1,7 +1,5 @@
 #include "toolkit/application/TApplication.h"
 
-#include <malloc.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -12,12 +10,15 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "rtl/Exceptions.h"
+#include "rtl/ProgramFile.h"
 #include "toolkit/accessibility/AccessibleFactory.h"
 #include "toolkit/application/ApplicationTitle.h"
 #include "toolkit/application/DisplayFailure.h"
 #include "toolkit/application/ErrorDisplay.h"
+#include "toolkit/application/ProcessSetup.h"
 #include "toolkit/application/StartupFailure.h"
 #include "toolkit/application/StartupThreads.h"
 #include "toolkit/application/SystemEvents.h"
@@ -71,11 +72,7 @@ TApplication::Registration::~Registration() {
 }
 
 TApplication::TApplication(int& argc, char** argv) {
-    // The program's few threads share one heap. Each further heap of the C
-    // library reserves 64 MiB of address space for a thread's first
-    // allocation; under a limit on address space that reservation fails,
-    // and Qt does not survive an allocation that fails in its own threads.
-    mallopt(M_ARENA_MAX, 1);
+    SetUpProcess();
     // The layout is stored in screen pixels and scales itself by the screen's
     // resolution; Qt scaling it too would apply the factor twice.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
@@ -90,9 +87,9 @@ TApplication::TApplication(int& argc, char** argv) {
         const std::string report = StartupFailureReport(rtl::EOutOfMemory("Out of memory"));
         std::fputs(report.c_str(), stderr);
         std::fflush(stderr);
-        _exit(1);
+        std::_Exit(1);
     }
-    title_ = ApplicationTitle(QCoreApplication::applicationFilePath()).toStdString();
+    title_ = ApplicationTitle(QString::fromStdString(rtl::ProgramFileName())).toStdString();
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(LoadIcon());

@@ -1,0 +1,7 @@
+#include "toolkit/application/ProcessSetup.h"
+
+namespace toolkit {
+
+void SetUpProcess() {}
+
+}  // namespace toolkit
