@@ -1,10 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <QLocale>
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "app/Console.h"
 #include "app/ProgramInfo.h"
 
 namespace app {
@@ -39,9 +40,12 @@ Request Requested(int argc, char** argv) {
 }
 
 // The exit code: a help text lost on a full disk or a closed pipe is a failure.
-int Written(int printed) {
-    const bool failed = printed < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-    return failed ? 1 : 0;
+int Written(const std::string& text) { return WriteOut(text) ? 0 : 1; }
+
+std::string WithCommand(std::string_view usage) {
+    std::string text(usage);
+    text.replace(text.find("%s"), 2, kCommand);
+    return text;
 }
 
 }  // namespace
@@ -52,10 +56,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
             // LC_ALL, LC_MESSAGES, LANG and LANGUAGE, read without starting Qt's
             // application, so that no display is needed.
             const bool russian = QLocale::system().language() == QLocale::Russian;
-            return Written(std::printf(russian ? kUsageRussian : kUsageEnglish, kCommand));
+            return Written(WithCommand(russian ? kUsageRussian : kUsageEnglish));
         }
         case Request::Version:
-            return Written(std::printf("%s %s\n", kCommand, kVersion));
+            return Written(std::string(kCommand) + " " + kVersion + "\n");
         case Request::None:
             break;
     }
