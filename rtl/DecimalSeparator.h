@@ -2,8 +2,10 @@
 
 namespace rtl {
 
-// The decimal point of the user's LC_NUMERIC locale when it is one character,
-// else '.'. Reads the environment's locale settings afresh on every call.
+// The decimal separator of the user's locale when it is one ASCII character,
+// else '.'. Read afresh on every call: on Linux from the environment's
+// LC_NUMERIC locale (DecimalSeparatorLinux.cpp), on Windows from the user's
+// regional settings (DecimalSeparatorWindows.cpp).
 char LocaleDecimalSeparator();
 
 }  // namespace rtl

@@ -5,9 +5,12 @@
 
 namespace rtl {
 
-// Its full path, links resolved; empty where the system does not say.
+// Its full path in UTF-8 (on Linux with links resolved); empty where the
+// system does not say. ProgramFileLinux.cpp and ProgramFileWindows.cpp ask
+// each system.
 std::string ProgramFilePath();
-// The part of that path after the last "/", or "Project1" where there is none.
+// The part of that path after the last folder separator ("/", and on Windows
+// also "\"), or "Project1" where there is none.
 std::string ProgramFileName();
 
 }  // namespace rtl
