@@ -7,7 +7,6 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "rtl/Bignum.h"
 #include "rtl/PowersOfFive.h"
@@ -40,18 +39,9 @@ struct BinaryValue {
     int exponent;
 };
 
-BinaryValue Decompose(Extended value) {
-    // x87 layout: 64-bit significand with explicit integer bit, then sign and
-    // 15-bit biased exponent.
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    int biased = signAndExponent & 0x7FFF;
-    if (biased == 0) biased = 1;  // denormal
-    return {significand, biased - kExponentBias - 63};
+BinaryValue Decompose(ExtendedBits bits) {
+    const int biased = bits.biasedExponent == 0 ? 1 : bits.biasedExponent;  // denormal
+    return {bits.significand, biased - kExponentBias - 63};
 }
 
 // How the part cut off by truncation compares with half a unit of the last
@@ -197,11 +187,9 @@ Scaled DropLastDigit(Scaled s) {
     return {s.truncated / 10, rest};
 }
 
-}  // namespace
-
-DecimalDigits RoundTo18Digits(Extended value) {
-    assert(std::isfinite(value) && value != 0);
-    const BinaryValue v = Decompose(value);
+DecimalDigits RoundTo18Digits(ExtendedBits bits) {
+    assert(!bits.IsZero() && !bits.IsInfinity() && !bits.IsNotANumber());
+    const BinaryValue v = Decompose(bits);
     // 2^log2 <= |value| < 2^(log2 + 1), so the decimal exponent is this or
     // one more: a single scaling gives 18 or 19 digits.
     const int log2 = std::bit_width(v.significand) - 1 + v.exponent;
@@ -223,8 +211,15 @@ DecimalDigits RoundTo18Digits(Extended value) {
     return {digits, exponent};
 }
 
-DecimalDigits RoundTo15Digits(Extended value) {
-    DecimalDigits d = RoundTo18Digits(value);
+}  // namespace
+
+DecimalDigits RoundTo18Digits(Extended value) {
+    assert(std::isfinite(value) && value != 0);
+    return RoundTo18Digits(BitsOf(value));
+}
+
+DecimalDigits RoundTo15Digits(ExtendedBits bits) {
+    DecimalDigits d = RoundTo18Digits(bits);
     std::uint64_t digits = d.digits / 1000;
     if (d.digits / 100 % 10 >= 5) ++digits;
     if (digits == kTenToThe15) {
@@ -232,6 +227,11 @@ DecimalDigits RoundTo15Digits(Extended value) {
         ++d.exponent;
     }
     return {digits, d.exponent};
+}
+
+DecimalDigits RoundTo15Digits(Extended value) {
+    assert(std::isfinite(value) && value != 0);
+    return RoundTo15Digits(BitsOf(value));
 }
 
 }  // namespace rtl
