@@ -3,14 +3,14 @@
 #include <bit>
 #include <cassert>
 
+#include "rtl/PowersOfFive.h"
+
 namespace rtl {
 namespace {
 
 __extension__ using UInt128 = unsigned __int128;
 
-// 5^27 is the largest power of five below 2^63.
-constexpr int kFivePowerStep = 27;
-constexpr std::uint64_t kFiveToTheStep = 7450580596923828125ULL;
+constexpr int kFivePowerStep = kLargestPowerOfFive64;
 
 }  // namespace
 
@@ -41,11 +41,9 @@ void Bignum::MultiplyByUInt64(std::uint64_t factor) {
 
 void Bignum::MultiplyByPowerOfFive(int exponent) {
     for (; exponent >= kFivePowerStep; exponent -= kFivePowerStep) {
-        MultiplyByUInt64(kFiveToTheStep);
+        MultiplyByUInt64(kPowersOfFive[kFivePowerStep]);
     }
-    std::uint64_t rest = 1;
-    for (; exponent > 0; --exponent) rest *= 5;
-    if (rest != 1) MultiplyByUInt64(rest);
+    if (exponent > 0) MultiplyByUInt64(kPowersOfFive[static_cast<std::size_t>(exponent)]);
 }
 
 void Bignum::ShiftLeft(int bits) {

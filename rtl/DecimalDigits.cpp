@@ -7,9 +7,9 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "rtl/Bignum.h"
+#include "rtl/PowersOfFive.h"
 
 namespace rtl {
 namespace {
@@ -21,33 +21,27 @@ constexpr std::uint64_t kTenToThe15 = 1000000000000000ULL;
 constexpr int kDigits = 18;
 // Exponent of the x87 format: value = significand * 2^(biased - kBias - 63).
 constexpr int kExponentBias = 16383;
-// 5^n fits in 64 bits for n <= 27.
-constexpr int kMaxFastPowerOfFive = 27;
+constexpr int kMaxFastPowerOfFive = kLargestPowerOfFive64;
+// floor(e * log10(2)) is (e * kLog10Of2Scaled) >> kLog10Of2Shift, exactly,
+// for every binary exponent of an extended value, -16445 <= e <= 16383 (a
+// test rounds both ends of every octave); coarser ones, 1233 / 2^12 among
+// them, are off by one for some.
+constexpr std::int64_t kLog10Of2Scaled = 20201781;  // floor(log10(2) * 2^26)
+constexpr int kLog10Of2Shift = 26;
 
-constexpr std::uint64_t PowerOfFive(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 5;
-    return p;
+constexpr int FloorLog10OfPowerOfTwo(int e) {
+    return static_cast<int>((std::int64_t{e} * kLog10Of2Scaled) >> kLog10Of2Shift);
 }
 
-// The value as significand * 2^exponent, significand > 0.
+// |value| as significand * 2^exponent, significand > 0.
 struct BinaryValue {
     std::uint64_t significand;
     int exponent;
 };
 
-BinaryValue Decompose(Extended value) {
-    // x87 layout: 64-bit significand with explicit integer bit, then sign and
-    // 15-bit biased exponent.
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    int biased = signAndExponent & 0x7FFF;
-    if (biased == 0) biased = 1;  // denormal
-    return {significand, biased - kExponentBias - 63};
+BinaryValue Decompose(ExtendedBits bits) {
+    const int biased = bits.biasedExponent == 0 ? 1 : bits.biasedExponent;  // denormal
+    return {bits.significand, biased - kExponentBias - 63};
 }
 
 // How the part cut off by truncation compares with half a unit of the last
@@ -86,7 +80,8 @@ bool ScaleFast(BinaryValue v, int scale, Scaled& out) {
     if (scale >= 0) {
         // significand * 5^scale * 2^(exponent + scale)
         if (scale > kMaxFastPowerOfFive) return false;
-        const UInt128 n = static_cast<UInt128>(v.significand) * PowerOfFive(scale);
+        const UInt128 n =
+            static_cast<UInt128>(v.significand) * kPowersOfFive[static_cast<std::size_t>(scale)];
         const int shift = v.exponent + scale;
         if (shift >= 0) {
             if (shift >= 64 || (n >> (128 - 1 - shift)) != 0) return false;
@@ -102,7 +97,7 @@ bool ScaleFast(BinaryValue v, int scale, Scaled& out) {
     if (t > kMaxFastPowerOfFive) return false;
     const int shift = v.exponent - t;
     UInt128 n = v.significand;
-    UInt128 d = PowerOfFive(t);
+    UInt128 d = kPowersOfFive[static_cast<std::size_t>(t)];
     if (shift >= 0) {
         if (shift > 63) return false;
         n <<= shift;
@@ -178,27 +173,35 @@ Scaled ScaleExact(BinaryValue v, int scale) {
     return {q, CompareWithHalf(remainder, d)};
 }
 
-}  // namespace
-
-DecimalDigits RoundTo18Digits(Extended value) {
-    assert(std::isfinite(value) && value != 0);
-    BinaryValue v = Decompose(std::fabs(value));
-    // floor(log2 |value|) gives the decimal exponent to within one; the loop
-    // below corrects it.
-    const int log2 = std::bit_width(v.significand) - 1 + v.exponent;
-    int exponent = ((log2 * 1233) >> 12) + 1;  // 1233 / 4096 ~ log10(2)
-    Scaled s;
-    for (;;) {
-        const int scale = kDigits - exponent;
-        if (!ScaleFast(v, scale, s)) s = ScaleExact(v, scale);
-        if (s.truncated >= kTenToThe18) {
-            ++exponent;
-        } else if (s.truncated < kTenToThe17) {
-            --exponent;
-        } else {
-            break;
-        }
+// The same value scaled by a tenth less: the cut-off digit joins the rest.
+Scaled DropLastDigit(Scaled s) {
+    const std::uint64_t digit = s.truncated % 10;
+    Rest rest;
+    if (digit > 5) {
+        rest = Rest::kAboveHalf;
+    } else if (digit == 5) {
+        rest = s.rest == Rest::kZero ? Rest::kHalf : Rest::kAboveHalf;
+    } else {
+        rest = digit == 0 && s.rest == Rest::kZero ? Rest::kZero : Rest::kBelowHalf;
     }
+    return {s.truncated / 10, rest};
+}
+
+DecimalDigits RoundTo18Digits(ExtendedBits bits) {
+    assert(!bits.IsZero() && !bits.IsInfinity() && !bits.IsNotANumber());
+    const BinaryValue v = Decompose(bits);
+    // 2^log2 <= |value| < 2^(log2 + 1), so the decimal exponent is this or
+    // one more: a single scaling gives 18 or 19 digits.
+    const int log2 = std::bit_width(v.significand) - 1 + v.exponent;
+    int exponent = FloorLog10OfPowerOfTwo(log2) + 1;
+    const int scale = kDigits - exponent;
+    Scaled s;
+    if (!ScaleFast(v, scale, s)) s = ScaleExact(v, scale);
+    if (s.truncated >= kTenToThe18) {
+        s = DropLastDigit(s);
+        ++exponent;
+    }
+    assert(s.truncated >= kTenToThe17 && s.truncated < kTenToThe18);
     std::uint64_t digits = s.truncated;
     if (s.rest == Rest::kAboveHalf || (s.rest == Rest::kHalf && (digits & 1) != 0)) ++digits;
     if (digits == kTenToThe18) {
@@ -208,8 +211,15 @@ DecimalDigits RoundTo18Digits(Extended value) {
     return {digits, exponent};
 }
 
-DecimalDigits RoundTo15Digits(Extended value) {
-    DecimalDigits d = RoundTo18Digits(value);
+}  // namespace
+
+DecimalDigits RoundTo18Digits(Extended value) {
+    assert(std::isfinite(value) && value != 0);
+    return RoundTo18Digits(BitsOf(value));
+}
+
+DecimalDigits RoundTo15Digits(ExtendedBits bits) {
+    DecimalDigits d = RoundTo18Digits(bits);
     std::uint64_t digits = d.digits / 1000;
     if (d.digits / 100 % 10 >= 5) ++digits;
     if (digits == kTenToThe15) {
@@ -217,6 +227,11 @@ DecimalDigits RoundTo15Digits(Extended value) {
         ++d.exponent;
     }
     return {digits, d.exponent};
+}
+
+DecimalDigits RoundTo15Digits(Extended value) {
+    assert(std::isfinite(value) && value != 0);
+    return RoundTo15Digits(BitsOf(value));
 }
 
 }  // namespace rtl

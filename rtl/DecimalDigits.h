@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "rtl/ExtendedBits.h"
 #include "rtl/NumberText.h"
 
 namespace rtl {
@@ -27,5 +28,8 @@ DecimalDigits RoundTo18Digits(Extended value);
 // The 18 digits cut to 15, rounding up when the 16th digit is 5 or more:
 // digits in [10^14, 10^15). This double rounding is what NumberToText shows.
 DecimalDigits RoundTo15Digits(Extended value);
+// The same from the fields of a finite non-zero value, for a caller that has
+// them already.
+DecimalDigits RoundTo15Digits(ExtendedBits bits);
 
 }  // namespace rtl

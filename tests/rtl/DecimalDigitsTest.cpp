@@ -62,6 +62,18 @@ TEST(RoundTo18Digits, AgreesWithPrintfOnEverydayValues) {
     }
 }
 
+// The decimal exponent comes from the binary one and is off by at most one
+// within an octave: both ends of every octave, denormals included.
+TEST(RoundTo18Digits, AgreesWithPrintfAtBothEndsOfEveryOctave) {
+    for (int e = -16445; e <= 16383; ++e) {
+        for (std::uint64_t significand : {std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+            const Extended value = std::ldexp(static_cast<Extended>(significand), e - 63);
+            if (value == 0 || std::isinf(value)) continue;
+            ExpectLikePrintf(value);
+        }
+    }
+}
+
 TEST(RoundTo18Digits, ExtremesAndTies) {
     const Extended cases[] = {
         std::numeric_limits<Extended>::max(),

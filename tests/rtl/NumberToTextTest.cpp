@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -56,6 +57,28 @@ TEST(NumberToText, GeneralFormatWithFifteenDigits) {
                 << static_cast<double>(c.value);
         }
     }
+}
+
+// Read from the bits, as the FPU would classify them: an encoding without the
+// integer bit is an invalid operand, which compares like a NaN.
+TEST(NumberToText, InfinitiesAndNaNs) {
+    const auto fromBits = [](std::uint64_t significand, std::uint16_t signAndExponent) {
+        Extended value = 0;
+        std::memcpy(&value, &significand, sizeof significand);
+        std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent,
+                    sizeof signAndExponent);
+        return value;
+    };
+    const Shown cases[] = {
+        {std::numeric_limits<Extended>::infinity(), "INF"},
+        {-std::numeric_limits<Extended>::infinity(), "-INF"},
+        {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+        {fromBits(std::uint64_t{1} << 62, 0x3FFF), "NAN"},                // unnormal
+        {fromBits(0, 0x7FFF), "NAN"},                                     // pseudo-infinity
+        {fromBits(0, 0x8000), "0"},                                       // negative zero
+        {fromBits(std::uint64_t{1} << 63, 0), "3,36210314311209E-4932"},  // pseudo-denormal
+    };
+    for (const Shown& c : cases) EXPECT_EQ(NumberToText(c.value, ','), c.text);
 }
 
 // The text reads back as the same 15 digits, wherever extended keeps full

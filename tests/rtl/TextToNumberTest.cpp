@@ -120,6 +120,44 @@ TEST(TextToNumber, OneStepConversionsAreCorrectlyRounded) {
     }
 }
 
+// A leading blank sends a text past the quick reading of everyday texts to
+// the general one: both must give the very same extended value, at and
+// around the limits of the quick one (19 digits, two exponent digits, one
+// table power).
+TEST(TextToNumber, EverydayTextsReadAsWithALeadingBlank) {
+    std::mt19937_64 random(1912);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int n = 0; n < 100000; ++n) {
+        std::string text;
+        if (pick(0, 3) == 0) text += "+-"[pick(0, 1)];
+        const int count = pick(0, 21);
+        const int point = pick(-1, count);  // -1: no separator
+        for (int i = 0; i < count; ++i) {
+            if (i == point) text += ',';
+            text += static_cast<char>('0' + pick(0, 9));
+        }
+        if (point == count) text += ',';
+        if (pick(0, 2) == 0) {
+            text += "eE"[pick(0, 1)];
+            if (pick(0, 1) == 0) text += "+-"[pick(0, 1)];
+            text += std::to_string(pick(0, 99)).substr(0, static_cast<std::size_t>(pick(0, 3)));
+        }
+        for (char separator : kSeparators) {
+            const std::string quick = WithSeparator(text, separator);
+            try {
+                const Extended value = TextToNumber(quick, separator);
+                const Extended general = TextToNumber(" " + quick, separator);
+                ASSERT_EQ(value, general) << quick;
+                ASSERT_EQ(std::signbit(value), std::signbit(general)) << quick;
+            } catch (const rtl::EConvertError&) {
+                EXPECT_THROW(TextToNumber(" " + quick, separator), rtl::EConvertError) << quick;
+            }
+        }
+    }
+}
+
 const char* const kRejected[] = {
     "",          " ",     "\t5",  "5\t",   "1 2",    "-",        "+",      "E5",     "e",
     "--5",       "+-5",   "1.5",  "1,2,3", "1e5000", "1E-5000",  "0E5000", "1e4999", "1e4933",
