@@ -1,21 +1,11 @@
-#include <windows.h>
-
 #include <string>
 
 #include "app/Console.h"
+#include "rtl/WindowsText.h"
 
 namespace app {
 
 namespace {
-
-std::wstring Wide(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 bool Usable(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
 
@@ -38,7 +28,7 @@ bool WriteOut(std::string_view text) {
                           OPEN_EXISTING, 0, nullptr);
         if (!Usable(out)) return false;
     }
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = rtl::Utf16(text);
     return WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) &&
            written == wide.size();
 }

@@ -1,12 +1,10 @@
 // Answers the message boxes that appear while some code runs, as a user
-// pressing OK would, and tells what they showed.
+// pressing OK would, and tells what they showed: Qt's boxes on Linux, the
+// system's own on Windows.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTest>
-#include <QTimer>
+#include <QString>
 #include <functional>
 
 struct Shown {
@@ -14,26 +12,8 @@ struct Shown {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
+    // The program's other windows take no input while the box is open.
     bool applicationModal = false;
 };
 
-inline Shown WhileRunning(const std::function<void()>& action) {
-    Shown shown;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        ++shown.boxes;
-        shown.caption = box->windowTitle();
-        shown.text = box->text();
-        shown.icon = box->icon();
-        shown.buttons = box->buttons().size();
-        shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    answer.start();
-    action();
-    answer.stop();
-    return shown;
-}
+Shown WhileRunning(const std::function<void()>& action);

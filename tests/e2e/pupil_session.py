@@ -11,13 +11,11 @@ Usage: pupil_session.py PROJECT1 SCREENSHOT_PNG
 Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
-import struct
 import subprocess
 import sys
-import zlib
 
-from xsession import (check, close_window, run_on_display, running, type_keys, wait_for,
-                      wait_for_exit, wait_for_window, xdotool)
+from xsession import (Screen, check, close_window, run_on_display, running, type_keys,
+                      wait_for, wait_for_exit, wait_for_window, xdotool)
 
 # Without a window manager there is no frame: the client area is the window.
 WINDOW = (197, 121, 785, 387)
@@ -25,73 +23,6 @@ MONEY_GREEN = (0xC0, 0xDC, 0xC0)
 EMPTY_SPOT = (400, 120)  # client coordinates, between the sentence and the fields
 LBL4 = (280, 225, 250, 19)  # left, top, room to the right, height
 LBL5 = (200, 276, 350, 20)
-
-
-class Screen:
-    """Screenshots of the whole display through xwd, read as RGB pixels."""
-
-    def __init__(self, env):
-        self.env = env
-
-    def grab(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
-                              capture_output=True).stdout
-        return Image.from_xwd(data)
-
-
-class Image:
-    def __init__(self, width, height, rows):
-        self.width, self.height, self.rows = width, height, rows
-
-    @staticmethod
-    def from_xwd(data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, depth = fields[0], fields[3]
-        width, height = fields[4], fields[5]
-        byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-        colours = fields[19]
-        # Pixels of 24 bits are packed in three bytes, lines padded.
-        stride = bits_per_pixel // 8
-        check(depth == 24 and stride in (3, 4) and bytes_per_line >= stride * width,
-              "unexpected screen format")
-        offset = header_size + 12 * colours
-        # Red, green and blue of each 32-bit pixel, by slicing whole rows.
-        red, green, blue = (2, 1, 0) if byte_order == 0 else (stride - 3, stride - 2, stride - 1)
-        rows = []
-        for y in range(height):
-            start = offset + y * bytes_per_line
-            line = data[start: start + stride * width]
-            row = bytearray(3 * width)
-            row[0::3], row[1::3], row[2::3] = (line[red::stride], line[green::stride],
-                                               line[blue::stride])
-            rows.append(bytes(row))
-        return Image(width, height, rows)
-
-    def pixel(self, x, y):
-        row = self.rows[y]
-        return tuple(row[3 * x: 3 * x + 3])
-
-    def crop(self, left, top, width, height):
-        return Image(width, height,
-                     [row[3 * left: 3 * (left + width)] for row in self.rows[top: top + height]])
-
-    def pixels_in(self, left, top, width, height):
-        for y in range(top, top + height):
-            for x in range(left, left + width):
-                yield x, self.pixel(x, y)
-
-    def write_png(self, path):
-        raw = b"".join(b"\0" + row for row in self.rows)
-
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body +
-                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        png = (b"\x89PNG\r\n\x1a\n" +
-               chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
-               chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-        with open(path, "wb") as out:
-            out.write(png)
 
 
 def client(image, x, y):

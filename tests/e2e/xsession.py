@@ -6,9 +6,11 @@ import contextlib
 import ctypes
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import time
+import zlib
 
 TITLE = "Тепловые явления"
 
@@ -189,3 +191,70 @@ def close_window(display_name, window):
     xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
     xlib.XFlush(display)
     xlib.XCloseDisplay(display)
+
+
+class Screen:
+    """Screenshots of the whole display through xwd, read as RGB pixels."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def grab(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
+                              capture_output=True).stdout
+        return Image.from_xwd(data)
+
+
+class Image:
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    @staticmethod
+    def from_xwd(data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, depth = fields[0], fields[3]
+        width, height = fields[4], fields[5]
+        byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+        colours = fields[19]
+        # Pixels of 24 bits are packed in three bytes, lines padded.
+        stride = bits_per_pixel // 8
+        check(depth == 24 and stride in (3, 4) and bytes_per_line >= stride * width,
+              "unexpected screen format")
+        offset = header_size + 12 * colours
+        # Red, green and blue of each 32-bit pixel, by slicing whole rows.
+        red, green, blue = (2, 1, 0) if byte_order == 0 else (stride - 3, stride - 2, stride - 1)
+        rows = []
+        for y in range(height):
+            start = offset + y * bytes_per_line
+            line = data[start: start + stride * width]
+            row = bytearray(3 * width)
+            row[0::3], row[1::3], row[2::3] = (line[red::stride], line[green::stride],
+                                               line[blue::stride])
+            rows.append(bytes(row))
+        return Image(width, height, rows)
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return tuple(row[3 * x: 3 * x + 3])
+
+    def crop(self, left, top, width, height):
+        return Image(width, height,
+                     [row[3 * left: 3 * (left + width)] for row in self.rows[top: top + height]])
+
+    def pixels_in(self, left, top, width, height):
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                yield x, self.pixel(x, y)
+
+    def write_png(self, path):
+        raw = b"".join(b"\0" + row for row in self.rows)
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        png = (b"\x89PNG\r\n\x1a\n" +
+               chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+               chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        with open(path, "wb") as out:
+            out.write(png)

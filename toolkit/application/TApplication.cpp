@@ -96,9 +96,14 @@ TApplication::TApplication(int& argc, char** argv) {
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
         translator_ = std::make_unique<QTranslator>();
-        if (translator_->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(translator_.get());
+        // Built into a program that carries its own Qt (on Windows), else the system's.
+        for (const QString& folder : {QStringLiteral(":/translations"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+            if (translator_->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  folder)) {
+                QCoreApplication::installTranslator(translator_.get());
+                break;
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "rtl/Exceptions.h"
+#include "rtl/ProgramFile.h"
 #include "tests/MessageBoxWatch.h"
 #include "toolkit/application/StartupFailure.h"
 #include "toolkit/controls/Guard.h"
@@ -53,8 +54,10 @@ TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
         [] { toolkit::ReportStartupFailure(rtl::EResNotFound("Resource TForm1 not found")); });
     EXPECT_EQ(shown.boxes, 1);
     EXPECT_EQ(shown.caption, QStringLiteral("Application Error"));
+    // The program file's own name: test_application, test_application.exe.
+    const QString module = QString::fromStdString(rtl::ProgramFileName());
     EXPECT_TRUE(shown.text.startsWith(
-        QStringLiteral("Exception EResNotFound in module test_application at ")))
+        QStringLiteral("Exception EResNotFound in module %1 at ").arg(module)))
         << shown.text.toStdString();
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
     EXPECT_EQ(shown.icon, QMessageBox::Critical);

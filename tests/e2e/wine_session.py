@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""A pupil's session with the Windows program under Wine, on a virtual X display.
+
+Makes fresh 64-bit Wine prefixes of its own (scripts/wine-prefix: Wine's
+Tahoma placed and registered as on Windows, a Russian locale) and runs
+Project1.exe in them, as a pupil and a session would:
+
+- the window: its frame at (197, 121), 785 x 387 (without a window manager
+  Wine draws no title bar; the X window is the client area below it), the
+  first paint, the horizontal bar, the bold sentence with the list and the
+  fields clear of its words;
+- Enter on the focused button: "Неверно" in red, the correct answer in
+  maroon; then 4200 x 5 x 10 / 500 = 420 typed: "Верно", which is narrower;
+- an empty mass field: the error box captioned "Project1", its message, the
+  stop icon and one button (read with box_text.exe); a copy of the program
+  named MYPROG.EXE captions it "Myprog";
+- the session's end (wineboot -e) ends the program with exit code 0, also
+  with the error box open; closing the window does too;
+- at 120 dpi the window keeps its size while the controls scale by the
+  height of "0" in the larger window font, 24 over 19.
+
+Usage: wine_session.py PROJECT1_EXE BOX_TEXT_EXE SCRIPTS_DIR
+Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from xsession import (Screen, check, close_window, run_on_display, running, type_keys,
+                      wait_for, wait_for_exit, wait_for_window, xdotool)
+
+FRAME = (197, 121, 785, 387)
+MONEY_GREEN = (0xC0, 0xDC, 0xC0)
+WHITE = (0xFF, 0xFF, 0xFF)
+EMPTY_SPOT = (400, 120)  # client coordinates, between the sentence and the fields
+LBL4 = (280, 225, 250, 19)  # left, top, room to the right, height
+LBL5 = (200, 276, 350, 20)
+# The controls laid over the sentence (left, right edge) and the room that
+# its runs of blanks leave on either side of them, at least.
+OVER_THE_SENTENCE = ((88, 185), (556, 601), (664, 705))
+ROOM = 5
+EMPTY_MASS = "'' is not a valid floating point value."
+
+
+def red(rgb):
+    return rgb[0] > 200 and rgb[1] < 80 and rgb[2] < 80
+
+
+def maroon(rgb):
+    return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
+
+
+def ink(rgb):
+    return max(rgb) < 96
+
+
+def distance(a, b):
+    return sum((p - q) ** 2 for p, q in zip(a, b)) ** 0.5
+
+
+def coverage(client, left, right, top, height, colour):
+    """The area that text of that colour covers there, antialiased pixels
+    counting by how far they lie from the window's colour towards it."""
+    full = distance(colour, MONEY_GREEN)
+    return sum(min(1.0, distance(client.pixel(x, y), MONEY_GREEN) / full)
+               for y in range(top, top + height) for x in range(left, right + 1))
+
+
+def words(client, left, right, top, height):
+    """The runs of columns with text in them, split where three or more are empty."""
+    found, start, empty = [], None, 0
+    for x in range(left, right + 1):
+        inked = any(distance(client.pixel(x, y), MONEY_GREEN) > 60 for y in range(top, top + height))
+        if inked:
+            if start is None:
+                start = x
+            empty, end = 0, x
+        elif start is not None:
+            empty += 1
+            if empty >= 3:
+                found.append((start, end))
+                start = None
+    if start is not None:
+        found.append((start, end))
+    return found
+
+
+class Client:
+    """Pixels of the window's client area in client coordinates."""
+
+    def __init__(self, screen, origin):
+        self.screen, self.origin = screen, origin
+
+    def grab(self):
+        self.image = self.screen.grab()
+        return self
+
+    def pixel(self, x, y):
+        return self.image.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def count(self, area, is_colour):
+        left, top, width, height = area
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if is_colour(self.pixel(x, y)))
+
+    def rightmost(self, area, is_colour):
+        left, top, width, height = area
+        found = [x for y in range(top, top + height) for x in range(left, left + width)
+                 if is_colour(self.pixel(x, y))]
+        return max(found) if found else None
+
+
+class Wine:
+    """A Wine prefix of the session's own: its programs, its box reader, its end."""
+
+    def __init__(self, scripts, folder, env, dpi):
+        self.scripts = scripts
+        self.env = dict(env, WINEPREFIX=folder, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        made = subprocess.run([os.path.join(scripts, "wine-prefix"), folder, str(dpi)],
+                              env=self.env, capture_output=True, text=True)
+        check(made.returncode == 0, "no Wine prefix: " + made.stderr[-2000:])
+
+    def start(self, program):
+        return running(["wine", program], self.env, stderr=subprocess.DEVNULL)
+
+    def box(self, box_text, caption):
+        """The text, icon and buttons of the box of that caption; None if none comes."""
+        read = subprocess.run(["wine", box_text, caption], env=self.env, capture_output=True,
+                              timeout=60)
+        if read.returncode != 0:
+            return None
+        lines = read.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
+        icon = None if lines[2] == "none" else tuple(int(n) for n in lines[2].split())
+        return {"text": lines[0], "buttons": int(lines[1]), "icon": icon}
+
+    def end_session(self):
+        subprocess.run(["wineboot", "-e"], env=self.env, capture_output=True, timeout=60)
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+
+
+def shown(wine, program):
+    """The started program's window, focused, and its client area."""
+    window = wait_for_window(program, wine.env)
+    # Without a window manager nothing gives the window the input focus.
+    xdotool(wine.env, "windowfocus", "--sync", str(window))
+    geometry = xdotool(wine.env, "getwindowgeometry", str(window))
+    position = geometry.split("Position: ")[1].split(" ")[0].split(",")
+    size = geometry.split("Geometry: ")[1].split()[0].split("x")
+    x, y, width, height = int(position[0]), int(position[1]), int(size[0]), int(size[1])
+    check(x == FRAME[0] and width == FRAME[2] and y > FRAME[1] and
+          y + height == FRAME[1] + FRAME[3], "the window's place and size: " + geometry)
+    client = Client(Screen(wine.env), (x, y))
+    wait_for("the first paint", lambda: client.grab().pixel(*EMPTY_SPOT) == MONEY_GREEN,
+             program=program)
+    return window, client
+
+
+def layout(client):
+    height = FRAME[3] - (client.origin[1] - FRAME[1])
+    # The content is wider than the client area: a bar along its bottom.
+    check(client.pixel(EMPTY_SPOT[0], height - 6) != MONEY_GREEN, "no horizontal scroll bar")
+    # The sentence's words leave room on either side of the controls over it.
+    for left, right in OVER_THE_SENTENCE:
+        for x in list(range(left - ROOM, left)) + list(range(right + 1, right + 1 + ROOM)):
+            column = [client.pixel(x, y) for y in range(32, 51)]
+            check(all(not ink(rgb) for rgb in column),
+                  "a word of the sentence at x = %d, beside the control at %d-%d" %
+                  (x, left, right))
+
+
+def bold_is_visible(client):
+    """"кг" of the bold sentence, right after the mass field, against the "кг"
+    that ends the regular correct answer: the same letters, clearly heavier."""
+    bold = words(client, 606, 650, 32, 19)[0]
+    regular = words(client, 200, 560, 276, 20)[-1]
+    heavy = coverage(client, bold[0], bold[1], 32, 19, (0, 0, 0))
+    light = coverage(client, regular[0], regular[1], 276, 20, (0x80, 0, 0))
+    check(heavy > 1.25 * light, "the sentence is not bold: \"кг\" covers %.1f against %.1f" %
+          (heavy, light))
+
+
+def checks(wine, program, client):
+    type_keys(wine.env, "Return")
+    wait_for("the first verdict", lambda: client.grab().rightmost(LBL4, red), program=program)
+    wrong_edge = client.rightmost(LBL4, red)
+    check(client.rightmost(LBL5, maroon) is not None, "no correct answer in maroon")
+    type_keys(wine.env, "Tab", "4", "2", "x", "0", "Tab", "5", "Tab", "1", "0", "Tab", "Tab",
+              "Return")
+    wait_for("the verdict of the right answer",
+             lambda: (lambda edge: edge is not None and edge < wrong_edge)(
+                 client.grab().rightmost(LBL4, red)), program=program)
+    bold_is_visible(client)
+
+
+def fail_the_check(wine):
+    """Empties the mass field and checks: the error box comes up."""
+    type_keys(wine.env, "Tab", "Tab", "BackSpace", "shift+Tab", "shift+Tab", "Return")
+
+
+def error_box(wine, box_text, caption):
+    box = wine.box(box_text, caption)
+    check(box is not None, "no error box captioned " + caption)
+    check(box["text"] == EMPTY_MASS, "the box says %r" % box["text"])
+    check(box["buttons"] == 1, "the box's buttons: %r" % box)
+    # The stop icon is the system's red one; the others are yellow or blue.
+    check(box["icon"] is not None, "the box has no icon")
+    left, top, width, height = box["icon"]
+    image = Screen(wine.env).grab()
+    # Wine shows the box's client area as its X window.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                           env=wine.env, capture_output=True, text=True).stdout.split()
+    check(found, "the box is not on the display")
+    geometry = xdotool(wine.env, "getwindowgeometry", found[0])
+    x, y = (int(n) for n in geometry.split("Position: ")[1].split(" ")[0].split(","))
+    reds = sum(1 for _, rgb in image.pixels_in(x + left, y + top, width, height) if red(rgb))
+    check(reds > width * height // 4, "the box's icon is not the stop icon: %d red pixels" % reds)
+
+
+def session_at_96_dpi(wine, project1, box_text, folder):
+    with wine.start(project1) as program:
+        window, client = shown(wine, program)
+        layout(client)
+        checks(wine, program, client)
+        fail_the_check(wine)
+        error_box(wine, box_text, "Project1")
+        # The session ends while the box is open.
+        wine.end_session()
+        check(wait_for_exit(program) == 0, "exit code %d at the session's end" %
+              program.returncode)
+
+    # A copy under another name captions its boxes with that name.
+    copy = os.path.join(folder, "MYPROG.EXE")
+    shutil.copy(project1, copy)
+    with wine.start(copy) as program:
+        window, client = shown(wine, program)
+        fail_the_check(wine)
+        error_box(wine, box_text, "Myprog")
+        type_keys(wine.env, "Return")
+        wait_for("the box to close", lambda: wine.box(box_text, "Myprog") is None, timeout=60,
+                 program=program)
+        close_window(wine.env["DISPLAY"], window)
+        check(wait_for_exit(program) == 0, "exit code %d after closing" % program.returncode)
+
+
+def session_at_120_dpi(wine, project1):
+    with wine.start(project1) as program:
+        window, client = shown(wine, program)
+        # The mass field's white box begins where 556 lands at 24 over 19.
+        row = 32 * 24 // 19 + 12
+        left = next((x for x in range(600, 760) if client.pixel(x, row) == WHITE), None)
+        check(left is not None and abs(left - 556 * 24 // 19) <= 2,
+              "the mass field at 120 dpi begins at x = %s" % left)
+        wine.end_session()
+        check(wait_for_exit(program) == 0, "exit code %d at the session's end" %
+              program.returncode)
+
+
+def session(env, display_name, project1, box_text, scripts):
+    folder = tempfile.mkdtemp(prefix="heat-wine-")
+    started = time.monotonic()
+    try:
+        for dpi, run in ((96, lambda wine: session_at_96_dpi(wine, project1, box_text, folder)),
+                         (120, lambda wine: session_at_120_dpi(wine, project1))):
+            wine = Wine(scripts, os.path.join(folder, "prefix-%d" % dpi), env, dpi)
+            try:
+                run(wine)
+            finally:
+                wine.stop()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return "passed in %.1f s" % (time.monotonic() - started)
+
+
+if __name__ == "__main__":
+    sys.exit(run_on_display(__doc__, 3, ["xdotool", "xwd", "wine", "wineboot", "wineserver"],
+                            session))

@@ -1,0 +1,75 @@
+// The session's end on Linux: SIGTERM ends the event loop, no alarm
+// outlives it, the handlers are given back and keep errno. Each test makes
+// the objects it needs.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cerrno>
+
+#include "toolkit/application/SystemEvents.h"
+
+namespace {
+
+char programName[] = "test_system_events";
+char* arguments[] = {programName, nullptr};
+
+bool HasDefaultAction(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler == SIG_DFL;
+}
+
+TEST(SystemEventsLinux, EndTheLoopAndLeaveNoAlarmBehind) {
+    int argc = 1;
+    QCoreApplication qt(argc, arguments);
+    {
+        toolkit::SystemEvents ending(nullptr);
+        ending.LoopStarting();
+        bool stoppedByTheTest = false;
+        QTimer::singleShot(0, [] { raise(SIGTERM); });
+        // Well before the handler's one-second alarm would end the process.
+        QTimer::singleShot(500, [&] {
+            stoppedByTheTest = true;
+            QCoreApplication::exit(2);
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(stoppedByTheTest) << "the signal did not end the loop";
+        ending.LoopEnded();
+        EXPECT_EQ(alarm(0), 0u) << "an alarm outlived the loop";
+    }
+    for (const int signal : {SIGTERM, SIGHUP, SIGALRM}) {
+        EXPECT_TRUE(HasDefaultAction(signal)) << "signal " << signal << " still handled";
+    }
+}
+
+TEST(SystemEventsLinux, KeepErrnoForTheCodeTheyInterrupt) {
+    int argc = 1;
+    QCoreApplication qt(argc, arguments);
+    toolkit::SystemEvents ending(nullptr);
+    ending.LoopStarting();
+    // Each signal writes a byte to a pipe that nobody reads here: once it is
+    // full the write fails and sets errno. The alarm each one sets is held
+    // back and cleared before it could end the test.
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarmOnly, nullptr);
+    constexpr int kMoreThanAPipeHolds = 70000;
+    int changed = 0;
+    for (int i = 0; i < kMoreThanAPipeHolds && changed == 0; ++i) {
+        errno = ENOTTY;
+        raise(SIGTERM);
+        if (errno != ENOTTY) ++changed;
+    }
+    alarm(0);
+    const timespec now{};
+    while (sigtimedwait(&alarmOnly, nullptr, &now) == SIGALRM) {
+    }
+    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    EXPECT_EQ(changed, 0) << "a handler changed errno";
+}
+
+}  // namespace

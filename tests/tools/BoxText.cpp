@@ -1,0 +1,71 @@
+// box_text CAPTION: on Windows, waits up to ten seconds for a visible message
+// box of that caption, of any process, and prints, one to a line, its text
+// (UTF-8), how many buttons it has, and where its icon lies in the box's
+// client area ("x y width height", or "none"), so that the caller can look
+// at it. Exit
+// code 0, or 1 when no such box came. The sessions under Wine read the
+// program's boxes with it: Wine's boxes do not copy themselves to the X
+// clipboard, and an icon of another process cannot be read from here.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "rtl/WindowsText.h"
+
+namespace {
+
+constexpr int kMessageText = 0xFFFF;  // the text's control in the system's boxes
+
+bool OfClass(HWND window, const wchar_t* name) {
+    wchar_t found[64] = {};
+    GetClassNameW(window, found, 64);
+    return std::wcscmp(found, name) == 0;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fputs("usage: box_text CAPTION\n", stderr);
+        return 2;
+    }
+    HWND box = nullptr;
+    for (int tries = 0; tries < 100 && !box; ++tries) {
+        box = FindWindowW(L"#32770", argv[1]);
+        if (box && !IsWindowVisible(box)) box = nullptr;
+        if (!box) Sleep(100);
+    }
+    if (!box) return 1;
+    wchar_t text[8192] = {};
+    GetDlgItemTextW(box, kMessageText, text, 8192);
+    int buttons = 0;
+    std::string icon = "none";
+    for (const HWND child : Children(box)) {
+        if (OfClass(child, L"Button") && IsWindowVisible(child)) ++buttons;
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (OfClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON) {
+            RECT place{};
+            GetWindowRect(child, &place);
+            MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+            icon = std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+                   std::to_string(place.right - place.left) + " " +
+                   std::to_string(place.bottom - place.top);
+        }
+    }
+    std::printf("%s\n%d\n%s\n", rtl::Utf8(text).c_str(), buttons, icon.c_str());
+    return 0;
+}
