@@ -11,9 +11,10 @@ Project1.exe in them, as a pupil and a session would:
   fields clear of its words;
 - Enter on the focused button: "Неверно" in red, the correct answer in
   maroon; then 4200 x 5 x 10 / 500 = 420 typed: "Верно", which is narrower;
-- an empty mass field: the error box captioned "Project1", its message, the
-  stop icon and one button (read with box_text.exe); a copy of the program
-  named MYPROG.EXE captions it "Myprog";
+- an empty mass field: the error box captioned "Project1", its message and
+  one button (read with box_text.exe; its stop icon is tried in the error
+  display's own tests, in the same process, where the icon can be read); a
+  copy of the program named MYPROG.EXE captions it "Myprog";
 - the session's end (wineboot -e) ends the program with exit code 0, also
   with the error box open; closing the window does too;
 - at 120 dpi the window keeps its size while the controls scale by the
@@ -129,14 +130,13 @@ class Wine:
         return running(["wine", program], self.env, stderr=subprocess.DEVNULL)
 
     def box(self, box_text, caption):
-        """The text, icon and buttons of the box of that caption; None if none comes."""
+        """The text and the buttons of the box of that caption; None if none comes."""
         read = subprocess.run(["wine", box_text, caption], env=self.env, capture_output=True,
                               timeout=60)
         if read.returncode != 0:
             return None
         lines = read.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
-        icon = None if lines[2] == "none" else tuple(int(n) for n in lines[2].split())
-        return {"text": lines[0], "buttons": int(lines[1]), "icon": icon}
+        return {"text": lines[0], "buttons": int(lines[1])}
 
     def end_session(self):
         subprocess.run(["wineboot", "-e"], env=self.env, capture_output=True, timeout=60)
@@ -209,18 +209,11 @@ def error_box(wine, box_text, caption):
     check(box is not None, "no error box captioned " + caption)
     check(box["text"] == EMPTY_MASS, "the box says %r" % box["text"])
     check(box["buttons"] == 1, "the box's buttons: %r" % box)
-    # The stop icon is the system's red one; the others are yellow or blue.
-    check(box["icon"] is not None, "the box has no icon")
-    left, top, width, height = box["icon"]
-    image = Screen(wine.env).grab()
-    # Wine shows the box's client area as its X window.
+    # Focused, as a window manager focuses a new window, it takes the keys.
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
                            env=wine.env, capture_output=True, text=True).stdout.split()
     check(found, "the box is not on the display")
-    geometry = xdotool(wine.env, "getwindowgeometry", found[0])
-    x, y = (int(n) for n in geometry.split("Position: ")[1].split(" ")[0].split(","))
-    reds = sum(1 for _, rgb in image.pixels_in(x + left, y + top, width, height) if red(rgb))
-    check(reds > width * height // 4, "the box's icon is not the stop icon: %d red pixels" % reds)
+    xdotool(wine.env, "windowfocus", "--sync", found[0])
 
 
 def session_at_96_dpi(wine, project1, box_text, folder):
@@ -252,11 +245,16 @@ def session_at_96_dpi(wine, project1, box_text, folder):
 def session_at_120_dpi(wine, project1):
     with wine.start(project1) as program:
         window, client = shown(wine, program)
-        # The mass field's white box begins where 556 lands at 24 over 19.
-        row = 32 * 24 // 19 + 12
-        left = next((x for x in range(600, 760) if client.pixel(x, row) == WHITE), None)
-        check(left is not None and abs(left - 556 * 24 // 19) <= 2,
-              "the mass field at 120 dpi begins at x = %s" % left)
+        # The mass field's white box begins where 556 lands at 24 over 19. The
+        # button, taller now, lies below the client area and has the focus, so
+        # the content opens scrolled down by some rows: the field is looked
+        # for in the top rows, where its left edge is a column of white.
+        edges = [x for top in range(0, 60, 5) for x in range(600, 760)
+                 if all(client.pixel(x, y) == WHITE for y in range(top, top + 10))]
+        left = min(edges) if edges else None
+        # Inside its one-pixel frame and the system's margin.
+        check(left is not None and 0 <= left - 556 * 24 // 19 <= 3,
+              "the mass field at 120 dpi begins at x = %s, not %d" % (left, 556 * 24 // 19))
         wine.end_session()
         check(wait_for_exit(program) == 0, "exit code %d at the session's end" %
               program.returncode)

@@ -1,15 +1,11 @@
 // box_text CAPTION: on Windows, waits up to ten seconds for a visible message
 // box of that caption, of any process, and prints, one to a line, its text
-// (UTF-8), how many buttons it has, and where its icon lies in the box's
-// client area ("x y width height", or "none"), so that the caller can look
-// at it. Exit
-// code 0, or 1 when no such box came. The sessions under Wine read the
-// program's boxes with it: Wine's boxes do not copy themselves to the X
-// clipboard, and an icon of another process cannot be read from here.
+// (UTF-8) and how many buttons it has. Exit code 0, or 1 when no such box
+// came. The sessions under Wine read the program's boxes with it: Wine's
+// boxes do not copy themselves to the X clipboard.
 #include <windows.h>
 
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "rtl/WindowsText.h"
@@ -53,19 +49,9 @@ int wmain(int argc, wchar_t** argv) {
     wchar_t text[8192] = {};
     GetDlgItemTextW(box, kMessageText, text, 8192);
     int buttons = 0;
-    std::string icon = "none";
     for (const HWND child : Children(box)) {
         if (OfClass(child, L"Button") && IsWindowVisible(child)) ++buttons;
-        const LONG style = GetWindowLongW(child, GWL_STYLE);
-        if (OfClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON) {
-            RECT place{};
-            GetWindowRect(child, &place);
-            MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-            icon = std::to_string(place.left) + " " + std::to_string(place.top) + " " +
-                   std::to_string(place.right - place.left) + " " +
-                   std::to_string(place.bottom - place.top);
-        }
     }
-    std::printf("%s\n%d\n%s\n", rtl::Utf8(text).c_str(), buttons, icon.c_str());
+    std::printf("%s\n%d\n", rtl::Utf8(text).c_str(), buttons);
     return 0;
 }

@@ -1,27 +1,59 @@
 #include <windows.h>
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QWidget>
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "toolkit/application/MessageBoxes.h"
 
 namespace toolkit {
 
+namespace {
+
+// The application's own window, which no one sees: the owner of the error
+// display, as the program's design has it, so that the box belongs to the
+// program rather than to one of its windows.
+HWND ApplicationWindow() {
+    static const HWND window = [] {
+        WNDCLASSW type{};
+        type.lpfnWndProc = DefWindowProcW;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.lpszClassName = L"TApplication";
+        RegisterClassW(&type);
+        return CreateWindowExW(0, L"TApplication", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               type.hInstance, nullptr);
+    }();
+    return window;
+}
+
+// The program's windows that take input now; disabled while a box is open,
+// so that the box is modal for the whole program, and enabled again after.
+std::vector<HWND> DisableTaskWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) {
+            if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (const HWND window : windows) EnableWindow(window, FALSE);
+    return windows;
+}
+
+}  // namespace
+
 // Windows draws, words and voices its own boxes, and copies them on Ctrl+C.
 // Their loop dispatches the program's messages meanwhile, so the windows go
-// on painting while the owner takes no input.
+// on painting while they take no input.
 
 void ShowErrorBox(const QString& caption, const QString& text) {
-    // Owned by the active window, which takes no input meanwhile. A window of
-    // another platform than the system's (the tests' offscreen one) has no
-    // system window: the box is then modal for the task, every window of it.
-    const QWidget* active = QApplication::activeWindow();
-    const bool native = QGuiApplication::platformName() == QLatin1String("windows");
-    const HWND owner = active && native ? reinterpret_cast<HWND>(active->winId()) : nullptr;
-    MessageBoxW(owner, text.toStdWString().c_str(), caption.toStdWString().c_str(),
-                MB_OK | MB_ICONERROR | (owner ? 0 : MB_TASKMODAL));
+    const std::vector<HWND> disabled = DisableTaskWindows();
+    MessageBoxW(ApplicationWindow(), text.toStdWString().c_str(), caption.toStdWString().c_str(),
+                MB_OK | MB_ICONERROR);
+    for (const HWND window : disabled) EnableWindow(window, TRUE);
 }
 
 void ShowStartupFailureBox(const QString& text) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/SystemFonts.h"
 
 namespace toolkit {
 
@@ -47,11 +48,7 @@ int TextWidth(const QFont& font, const QString& text) {
 
 void RegisterTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
-    // Debian's fonts-wine ships the face outside fontconfig's path.
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+    for (const QString& file : TahomaFiles()) QFontDatabase::addApplicationFont(file);
 }
 
 }  // namespace toolkit

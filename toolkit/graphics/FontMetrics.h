@@ -16,7 +16,8 @@ int LineAscent(const QFont& font);
 // Width of the text on one line.
 int TextWidth(const QFont& font, const QString& text);
 
-// Makes "Tahoma" findable from Wine's copy when no such family is installed.
+// Makes "Tahoma" findable from the system's files of it when Qt's font
+// database does not list the family.
 void RegisterTahoma();
 
 }  // namespace toolkit

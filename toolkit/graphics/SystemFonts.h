@@ -1,0 +1,14 @@
+// Where the system keeps the window's face when Qt's font database does not
+// list it.
+#pragma once
+
+#include <QStringList>
+
+namespace toolkit {
+
+// Tahoma's regular and bold files. Linux: Debian's fonts-wine, which
+// installs them outside fontconfig's path. Windows: the system's fonts
+// folder (FOLDERID_Fonts), where Windows keeps its own Tahoma.
+QStringList TahomaFiles();
+
+}  // namespace toolkit
