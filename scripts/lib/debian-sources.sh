@@ -1,6 +1,6 @@
 # shellcheck shell=sh
 # Sourced by scripts/windows-toolchain: deb-src entries made from the
-# machine's own Debian entries, so that no server is written down anywhere.
+# machine's own Debian entries, so that the project names no server.
 
 # Writes into folder $1 an empty sources.list and, in sources.list.d, a
 # deb-src twin of every enabled deb entry of this release in folder $2
