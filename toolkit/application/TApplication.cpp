@@ -24,6 +24,7 @@
 #include "toolkit/application/SystemEvents.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/graphics/FontMetrics.h"
+#include "toolkit/graphics/FontSystem.h"
 
 namespace toolkit {
 
@@ -73,6 +74,8 @@ TApplication::Registration::~Registration() {
 
 TApplication::TApplication(int& argc, char** argv) {
     SetUpProcess();
+    // While Qt connects to the display.
+    FontSystemWarmUp fontSystem;
     // The layout is stored in screen pixels and scales itself by the screen's
     // resolution; Qt scaling it too would apply the factor twice.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
@@ -93,6 +96,7 @@ TApplication::TApplication(int& argc, char** argv) {
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(LoadIcon());
+    fontSystem.Wait();
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
         translator_ = std::make_unique<QTranslator>();
