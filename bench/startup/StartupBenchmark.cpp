@@ -37,6 +37,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -61,15 +62,25 @@ struct Program {
     const char* label;
     const char* path;
 };
-constexpr std::array<Program, 3> kPrograms = {{
-    {"Project1", HEAT_PROJECT1},
-    {"stock", HEAT_STOCK_WINDOW},
+// HEAT_STARTUP_PROJECT1 and HEAT_STARTUP_STOCK put other programs in those
+// places, as two builds of Project1 to compare one change.
+const char* FromEnvironment(const char* name, const char* path) {
+    const char* given = std::getenv(name);
+    return given && *given ? given : path;
+}
+const std::array<Program, 3> kPrograms = {{
+    {"Project1", FromEnvironment("HEAT_STARTUP_PROJECT1", HEAT_PROJECT1)},
+    {"stock", FromEnvironment("HEAT_STARTUP_STOCK", HEAT_STOCK_WINDOW)},
     {"bare", HEAT_BARE_WINDOW},
 }};
 
 struct Run {
     double seconds = 0;
     double peakMiB = 0;
+    // What the time went to besides instructions: page faults, and waits
+    // for the X server or another thread.
+    double pageFaults = 0;
+    double waits = 0;
 };
 
 // A private Xvfb on a free display number, for the life of the benchmark,
@@ -241,7 +252,9 @@ std::optional<Run> StartUntilPainted(VirtualDisplay& screen, const char* program
     wait4(child, &status, 0, &usage);
     if (!painted) return std::nullopt;
     return Run{std::chrono::duration<double>(painted_at - start).count(),
-               static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
+               static_cast<double>(usage.ru_maxrss) / 1024.0,  // ru_maxrss is in KiB
+               static_cast<double>(usage.ru_minflt + usage.ru_majflt),
+               static_cast<double>(usage.ru_nvcsw)};
 }
 
 double Median(std::vector<double> values) {
@@ -287,8 +300,8 @@ void StartToFirstFrame(benchmark::State& state, bool cold) {
             return;
         }
     }
-    std::array<std::vector<double>, kPrograms.size()> times, memory;
-    std::array<std::size_t, kPrograms.size()> order = {0, 1, 2};
+    std::array<std::vector<double>, 3> times, memory, faults, waits;
+    std::array<std::size_t, 3> order = {0, 1, 2};
     for (auto _ : state) {
         for (const std::size_t index : order) {
             if (cold) Evict(evicted);
@@ -301,15 +314,19 @@ void StartToFirstFrame(benchmark::State& state, bool cold) {
             if (index == 0) state.SetIterationTime(run->seconds);
             times[index].push_back(run->seconds * 1000);
             memory[index].push_back(run->peakMiB);
+            faults[index].push_back(run->pageFaults);
+            waits[index].push_back(run->waits);
         }
         std::next_permutation(order.begin(), order.end());
     }
-    std::array<double, kPrograms.size()> ms, mib;
+    std::array<double, 3> ms, mib;
     for (std::size_t i = 0; i < kPrograms.size(); ++i) {
         ms[i] = Median(times[i]);
         mib[i] = Median(memory[i]);
         state.counters[std::string(kPrograms[i].label) + "_ms"] = ms[i];
         state.counters[std::string(kPrograms[i].label) + "_MiB"] = mib[i];
+        state.counters[std::string(kPrograms[i].label) + "_faults"] = Median(faults[i]);
+        state.counters[std::string(kPrograms[i].label) + "_waits"] = Median(waits[i]);
     }
     state.counters["time_per_stock"] = ms[0] / ms[1];
     state.counters["time_per_bare"] = ms[0] / ms[2];
