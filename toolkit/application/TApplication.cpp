@@ -43,12 +43,13 @@ class GuardedApplication : public QApplication {
     }
 };
 
-// MAINICON is a PNG: read it as one. A reader left to find the format itself
-// loads every image plug-in to ask whether it reads the file first.
+// MAINICON is an XPM, which Qt reads itself: a PNG would bring libpng's and
+// zlib's pages in for 32 by 32 pixels. A reader left to find the format
+// itself loads every image plug-in to ask whether it reads the file first.
 QIcon LoadIcon() {
-    const QString path = QStringLiteral(":/icons/MAINICON.png");
+    const QString path = QStringLiteral(":/icons/MAINICON.xpm");
     if (!QFile::exists(path)) return {};  // a program built without the icon
-    QImageReader reader(path, "png");
+    QImageReader reader(path, "xpm");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
