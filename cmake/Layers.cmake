@@ -12,3 +12,11 @@ function(heat_layer target path)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${path} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# The window's code runs once at start, or once a click: it is built for
+# size, since every page of it that start-up touches is read in and stays
+# resident. The conversions and the check below it keep the build type's
+# optimisation for speed; a Debug build keeps its own.
+function(heat_small_code target)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
+endfunction()

@@ -24,6 +24,7 @@
 #include "toolkit/application/SystemEvents.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/graphics/FontMetrics.h"
+#include "toolkit/graphics/FontSystem.h"
 
 namespace toolkit {
 
@@ -42,12 +43,13 @@ class GuardedApplication : public QApplication {
     }
 };
 
-// MAINICON is a PNG: read it as one. A reader left to find the format itself
-// loads every image plug-in to ask whether it reads the file first.
+// MAINICON is an XPM, which Qt reads itself: a PNG would bring libpng's and
+// zlib's pages in for 32 by 32 pixels. A reader left to find the format
+// itself loads every image plug-in to ask whether it reads the file first.
 QIcon LoadIcon() {
-    const QString path = QStringLiteral(":/icons/MAINICON.png");
+    const QString path = QStringLiteral(":/icons/MAINICON.xpm");
     if (!QFile::exists(path)) return {};  // a program built without the icon
-    QImageReader reader(path, "png");
+    QImageReader reader(path, "xpm");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
@@ -73,6 +75,8 @@ TApplication::Registration::~Registration() {
 
 TApplication::TApplication(int& argc, char** argv) {
     SetUpProcess();
+    // While Qt connects to the display.
+    FontSystemWarmUp fontSystem;
     // The layout is stored in screen pixels and scales itself by the screen's
     // resolution; Qt scaling it too would apply the factor twice.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
@@ -93,6 +97,7 @@ TApplication::TApplication(int& argc, char** argv) {
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(LoadIcon());
+    fontSystem.Wait();
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
         translator_ = std::make_unique<QTranslator>();

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "toolkit/controls/TForm.h"
@@ -29,17 +28,20 @@ QString ReadingOf(const TLabel& label) {
     QString reading = label.Caption();
     const std::vector<QWidget*> over = ControlsOver(label);
     if (!over.empty()) {
-        static const QRegularExpression gap(QStringLiteral("  +"));
+        // Each run of two or more blanks is a gap; a loop rather than a regular
+        // expression, which would bring its library's pages in at start.
         QString filled;
         qsizetype from = 0;
-        auto next = over.begin();
-        for (auto match = gap.globalMatch(reading); match.hasNext() && next != over.end();) {
-            const QRegularExpressionMatch run = match.next();
-            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(*next++);
-            filled += reading.mid(from, run.capturedStart() - from);
+        for (auto next = over.begin(); next != over.end(); ++next) {
+            const qsizetype start = reading.indexOf(QLatin1String("  "), from);
+            if (start < 0) break;
+            qsizetype end = start + 2;
+            while (end < reading.size() && reading[end] == QLatin1Char(' ')) ++end;
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(*next);
+            filled += reading.mid(from, start - from);
             filled += QLatin1Char(' ') + (control ? control->text(QAccessible::Value) : QString()) +
                       QLatin1Char(' ');
-            from = run.capturedEnd();
+            from = end;
         }
         reading = filled + reading.mid(from);
     }

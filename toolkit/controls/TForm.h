@@ -153,6 +153,9 @@ class TForm : public QWidget, public TRootObject {
     };
     friend struct FormProperties;
 
+    // Prepares the whole-pixel copies of the faces that the description's
+    // fonts name, before the reading lays out any text in them.
+    void PrepareFonts(const DescriptionObject& description);
     void ApplyReadFont();
     // At another resolution the window font grows with it; when the line of
     // "0" then differs from the stored one, the controls follow in that ratio.

@@ -6,6 +6,9 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <variant>
+#include <vector>
 
 #include "toolkit/controls/LabelReading.h"
 #include "toolkit/controls/StandardClasses.h"
@@ -26,6 +29,66 @@ namespace {
 
 int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+
+// Applies `property` to `font` if it is one of its parts; false if it is not,
+// or its value is one that the reading proper will refuse.
+bool ReadFontPart(TFont& font, const DescriptionProperty& property, int pixelsPerInch) {
+    for (const FontProperty& part : FontProperties()) {
+        if (part.name != property.name) continue;
+        try {
+            part.read(font, property.value, pixelsPerInch);
+            return true;
+        } catch (const ReadFailure&) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The resolution that the description's layout was made for.
+int StoredPixelsPerInch(const DescriptionObject& description) {
+    int pixelsPerInch = 96;
+    for (const DescriptionProperty& property : description.properties) {
+        const auto* value = std::get_if<std::int64_t>(&property.value);
+        if (property.name == "PixelsPerInch" && value && *value > 0 && *value <= 1 << 20) {
+            pixelsPerInch = static_cast<int>(*value);
+        }
+    }
+    return pixelsPerInch;
+}
+
+// The fonts that reading `description` gives the window and the controls
+// with fonts of their own, found the way the reading finds them.
+std::vector<TFont> FontsOf(const DescriptionObject& description, TFont formFont) {
+    int pixelsPerInch = 96;  // as read so far: the window's font may come first
+    for (const DescriptionProperty& property : description.properties) {
+        const auto* value = std::get_if<std::int64_t>(&property.value);
+        if (property.name == "PixelsPerInch" && value && *value > 0 && *value <= 1 << 20) {
+            pixelsPerInch = static_cast<int>(*value);
+        }
+        ReadFontPart(formFont, property, pixelsPerInch);
+    }
+    std::vector<TFont> fonts = {formFont};
+    for (const DescriptionObject& child : description.children) {
+        TFont font = formFont;
+        bool own = false;
+        for (const DescriptionProperty& property : child.properties) {
+            if (property.name == "ParentFont") {
+                const auto* value = std::get_if<DescriptionIdentifier>(&property.value);
+                if (value && value->name == "True") {
+                    own = false;
+                    font = formFont;
+                }
+            } else if (ReadFontPart(font, property, pixelsPerInch)) {
+                own = true;
+            }
+        }
+        if (own && std::find(fonts.begin(), fonts.end(), font) == fonts.end()) {
+            fonts.push_back(font);
+        }
+    }
+    return fonts;
 }
 
 }  // namespace
@@ -125,7 +188,16 @@ void TForm::ApplyDescription(const DescriptionObject& description, int screenDpi
     RegisterStandardClasses();
     reading_ = Reading{};
     reading_.screenDpi = screenDpi;
+    PrepareFonts(description);
     ReadDescription(*this, description);
+}
+
+void TForm::PrepareFonts(const DescriptionObject& description) {
+    // Scaled to another resolution, the fonts are other ones.
+    if (reading_.screenDpi != StoredPixelsPerInch(description)) return;
+    // Each face that Qt is given drops the faces it has opened, to be opened
+    // again: every copy is registered before any text is laid out.
+    for (const TFont& font : FontsOf(description, Font())) font.ToQFont();
 }
 
 void TForm::BeginReading(const std::string& name) {

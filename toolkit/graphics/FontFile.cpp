@@ -1,6 +1,7 @@
 #include "toolkit/graphics/FontFile.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -15,18 +16,18 @@ constexpr int kTableRecord = 16;
 constexpr int kAdjustmentOffset = 8;
 constexpr std::uint32_t kChecksumMagic = 0xB1B0AFBA;
 
-// The sum of the big-endian words of `data`, padded with zeros.
+// The sum of the big-endian words of `data`, padded with zeros; a word at a
+// time, as the copies of a face are summed at every start.
 std::uint32_t Checksum(const QByteArray& data) {
     std::uint32_t sum = 0;
-    for (qsizetype at = 0; at < data.size(); at += 4) {
-        std::uint32_t word = 0;
-        for (int i = 0; i < 4; ++i) {
-            word <<= 8;
-            if (at + i < data.size()) word |= static_cast<unsigned char>(data[at + i]);
-        }
-        sum += word;
+    const char* bytes = data.constData();
+    const qsizetype whole = data.size() & ~qsizetype{3};
+    for (qsizetype at = 0; at < whole; at += 4) sum += qFromBigEndian<std::uint32_t>(bytes + at);
+    std::uint32_t last = 0;
+    for (qsizetype at = whole; at < whole + 4; ++at) {
+        last = last << 8 | (at < data.size() ? static_cast<unsigned char>(bytes[at]) : 0u);
     }
-    return sum;
+    return whole < data.size() ? sum + last : sum;
 }
 
 }  // namespace
@@ -63,12 +64,25 @@ QByteArray* FontFile::Table(const char* tag) {
     return found == tables.end() ? nullptr : &found->second;
 }
 
-FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags) {
-    FontFile file;
-    for (const char* tag : tags) {
-        QByteArray data = face.fontTable(tag);
-        if (!data.isEmpty()) file.tables.emplace(QByteArray(tag), std::move(data));
+QByteArray FontTable(const QByteArray& fontData, const char* tag) {
+    const int count = ReadU16(fontData, 4);
+    for (int i = 0; i < count; ++i) {
+        const int record = kDirectoryHeader + i * kTableRecord;
+        if (record + kTableRecord > fontData.size()) break;
+        if (std::memcmp(fontData.constData() + record, tag, 4) != 0) continue;
+        const std::uint32_t offset = ReadU32(fontData, record + 8);
+        const std::uint32_t length = ReadU32(fontData, record + 12);
+        if (offset > std::uint64_t(fontData.size()) || length > fontData.size() - offset) break;
+        return QByteArray::fromRawData(fontData.constData() + offset,
+                                       static_cast<qsizetype>(length));
     }
+    return {};
+}
+
+namespace {
+
+// What both readers of a face leave the same way.
+FontFile Finish(FontFile file) {
     // The file's checksum is summed anew when it is written.
     if (QByteArray* head = file.Table("head"); head && head->size() >= kAdjustmentOffset + 4) {
         qToBigEndian<std::uint32_t>(0, head->data() + kAdjustmentOffset);
@@ -81,13 +95,39 @@ FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags) {
     return file;
 }
 
+}  // namespace
+
+FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags) {
+    FontFile file;
+    for (const char* tag : tags) {
+        QByteArray data = face.fontTable(tag);
+        if (!data.isEmpty()) file.tables.emplace(QByteArray(tag), std::move(data));
+    }
+    return Finish(std::move(file));
+}
+
+FontFile ReadFontFile(const QByteArray& fontData, std::span<const char* const> tags) {
+    FontFile file;
+    for (const char* tag : tags) {
+        const QByteArray view = FontTable(fontData, tag);
+        // A copy: the tables are changed, and outlive the file's bytes.
+        if (!view.isEmpty())
+            file.tables.emplace(QByteArray(tag), QByteArray(view.data(), view.size()));
+    }
+    return Finish(std::move(file));
+}
+
 QByteArray FontFile::ToData() const {
     const int count = static_cast<int>(tables.size());
     int log2 = 0;
     while ((2 << log2) <= count) ++log2;
     const int searchRange = kTableRecord << log2;
 
+    std::uint32_t size = kDirectoryHeader + count * kTableRecord;
+    for (const auto& [tag, data] : tables) size += (data.size() + 3) & ~3;
+    // Exactly: Qt keeps the file's bytes as long as the face is registered.
     QByteArray out;
+    out.reserve(size);
     AppendU32(out, version);
     AppendU16(out, static_cast<std::uint16_t>(count));
     AppendU16(out, static_cast<std::uint16_t>(searchRange));

@@ -25,6 +25,13 @@ struct FontFile {
 // The tables named in `tags` that the face has. A face without outlines of
 // either kind gives no tables at all.
 FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags);
+// The same from the bytes of a font file (one face, not a collection), so
+// that a face's tables can be had without opening it as a font engine. A
+// damaged table directory gives no tables at all.
+FontFile ReadFontFile(const QByteArray& fontData, std::span<const char* const> tags);
+// One table of a font file's bytes, empty where it has none: a view into
+// `fontData`, valid as long as its bytes are.
+QByteArray FontTable(const QByteArray& fontData, const char* tag);
 
 // A name table that gives a face the family and style names, in English for
 // Windows with Unicode (which every reader of fonts takes).

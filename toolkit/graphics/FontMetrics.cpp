@@ -1,9 +1,13 @@
 #include "toolkit/graphics/FontMetrics.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "toolkit/graphics/FontFile.h"
 #include "toolkit/graphics/SystemFonts.h"
@@ -46,9 +50,66 @@ int TextWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+namespace {
+
+// Offsets in the OS/2 table (big-endian uint16).
+constexpr int kWeightClassOffset = 4;
+constexpr int kSelectionOffset = 62;
+constexpr std::uint16_t kSelectionItalic = 1 << 0;
+
+struct Registered {
+    QString path;
+    QString family;
+    // Read from the file when first asked for.
+    std::optional<std::pair<int, bool>> weightAndItalic;
+};
+
+// The faces registered from files, in a family that nothing else provides.
+std::vector<Registered>& RegisteredFaces() {
+    static std::vector<Registered> faces;
+    return faces;
+}
+
+std::pair<int, bool> WeightAndItalic(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {0, false};
+    const uchar* mapped = file.map(0, file.size());
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                             static_cast<qsizetype>(file.size()))
+                                   : file.readAll();
+    const QByteArray os2 = FontTable(data, "OS/2");
+    return {ReadU16(os2, kWeightClassOffset),
+            (ReadU16(os2, kSelectionOffset) & kSelectionItalic) != 0};
+}
+
+}  // namespace
+
 void RegisterTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
-    for (const QString& file : TahomaFiles()) QFontDatabase::addApplicationFont(file);
+    for (const QString& path : TahomaFiles()) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.size() == 1) RegisteredFaces().push_back({path, families.first(), {}});
+    }
+}
+
+std::optional<FaceFile> RegisteredFaceFile(const QFont& request) {
+    if (!request.styleName().isEmpty()) return std::nullopt;
+    for (Registered& face : RegisteredFaces()) {
+        if (face.family.compare(request.family(), Qt::CaseInsensitive) != 0) continue;
+        if (!face.weightAndItalic) face.weightAndItalic = WeightAndItalic(face.path);
+        if (*face.weightAndItalic != std::pair<int, bool>(request.weight(), request.italic())) {
+            continue;
+        }
+        // The style by Qt's own name for it, as its font engines give it.
+        for (const QString& style : QFontDatabase::styles(face.family)) {
+            if (QFontDatabase::weight(face.family, style) == request.weight() &&
+                QFontDatabase::italic(face.family, style) == request.italic()) {
+                return FaceFile{face.path, face.family, style};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace toolkit {
 
@@ -19,5 +20,16 @@ int TextWidth(const QFont& font, const QString& text);
 // Makes "Tahoma" findable from the system's files of it when Qt's font
 // database does not list the family.
 void RegisterTahoma();
+
+// A face that RegisterTahoma registered from its file.
+struct FaceFile {
+    QString path;
+    QString family;
+    QString style;
+};
+// The registered face that Qt matches for `request` (the same family, weight
+// and slant, and no style asked for by name), so that it can be read from its
+// file; none for any other request.
+std::optional<FaceFile> RegisteredFaceFile(const QFont& request);
 
 }  // namespace toolkit

@@ -4,6 +4,10 @@
 #include <QPolygonF>
 #include <QRawFont>
 #include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/graphics/FontFile.h"
 
 namespace toolkit {
 
@@ -27,9 +31,241 @@ double SignedArea(const QPolygonF& polygon) {
     return twice / 2;
 }
 
-// The area that the sample letters' outlines enclose, in square pixels at the
-// face's size. Outer contours run one way and the counters of letters the
-// other, so the signed areas of all contours add up to the ink.
+// The same ink from a face's TrueType tables: each contour's exact area, its
+// curves quadratic, in square ems.
+class Outlines {
+  public:
+    explicit Outlines(const FontFile& file) {
+        auto table = [&file](const char* tag) {
+            const auto found = file.tables.find(QByteArray(tag));
+            return found == file.tables.end() ? QByteArray() : found->second;
+        };
+        cmap_ = table("cmap");
+        glyf_ = table("glyf");
+        loca_ = table("loca");
+        const QByteArray head = table("head");
+        unitsPerEm_ = ReadU16(head, 18);
+        longOffsets_ = ReadU16(head, 50) != 0;
+        FindCharacterMap();
+    }
+
+    bool Valid() const { return !glyf_.isEmpty() && !loca_.isEmpty() && unitsPerEm_ > 0; }
+
+    double InkArea() const {
+        double area = 0;
+        for (const char32_t c : kSampleLetters.toUcs4()) {
+            const int glyph = GlyphOf(c);
+            if (glyph != 0) area += std::abs(Area(glyph, 0));
+        }
+        return area / (double(unitsPerEm_) * unitsPerEm_);
+    }
+
+  private:
+    struct Point {
+        double x, y;
+        bool onCurve;
+    };
+
+    static double Cross(const Point& a, const Point& b) { return a.x * b.y - b.x * a.y; }
+
+    // A Unicode map: the full one (3, 10) over the basic one (3, 1) or (0, *).
+    void FindCharacterMap() {
+        const int count = ReadU16(cmap_, 2);
+        int best = 0;
+        for (int i = 0; i < count; ++i) {
+            const int platform = ReadU16(cmap_, 4 + i * 8);
+            const int encoding = ReadU16(cmap_, 6 + i * 8);
+            const auto offset = static_cast<int>(ReadU32(cmap_, 8 + i * 8));
+            const int format = ReadU16(cmap_, offset);
+            const int rank = platform == 3 && encoding == 10 && format == 12  ? 3
+                             : platform == 3 && encoding == 1 && format == 4  ? 2
+                             : platform == 0 && (format == 4 || format == 12) ? 1
+                                                                              : 0;
+            if (rank > best) {
+                best = rank;
+                map_ = offset;
+            }
+        }
+        if (best == 0) map_ = -1;
+    }
+
+    int GlyphOf(char32_t c) const {
+        if (map_ < 0) return 0;
+        if (ReadU16(cmap_, map_) == 12) {
+            const std::uint32_t groups = ReadU32(cmap_, map_ + 12);
+            for (std::uint32_t g = 0; g < groups && g < 0x10000; ++g) {
+                const int at = map_ + 16 + static_cast<int>(g) * 12;
+                const std::uint32_t first = ReadU32(cmap_, at);
+                const std::uint32_t last = ReadU32(cmap_, at + 4);
+                if (c >= first && c <= last)
+                    return static_cast<int>(ReadU32(cmap_, at + 8) + (c - first));
+            }
+            return 0;
+        }
+        if (c > 0xFFFF) return 0;
+        const int segments = ReadU16(cmap_, map_ + 6) / 2;
+        const int ends = map_ + 14;
+        const int starts = ends + segments * 2 + 2;
+        const int deltas = starts + segments * 2;
+        const int ranges = deltas + segments * 2;
+        for (int s = 0; s < segments; ++s) {
+            if (c > ReadU16(cmap_, ends + s * 2)) continue;
+            const std::uint32_t start = ReadU16(cmap_, starts + s * 2);
+            if (c < start) return 0;
+            const std::uint16_t delta = ReadU16(cmap_, deltas + s * 2);
+            const int range = ReadU16(cmap_, ranges + s * 2);
+            if (range == 0) return (c + delta) & 0xFFFF;
+            const int glyph = ReadU16(cmap_, ranges + s * 2 + range + int(c - start) * 2);
+            return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
+        }
+        return 0;
+    }
+
+    // Where a glyph's outline lies in glyf, and its length.
+    std::pair<int, int> Locate(int glyph) const {
+        const int at = longOffsets_ ? static_cast<int>(ReadU32(loca_, glyph * 4))
+                                    : ReadU16(loca_, glyph * 2) * 2;
+        const int end = longOffsets_ ? static_cast<int>(ReadU32(loca_, glyph * 4 + 4))
+                                     : ReadU16(loca_, glyph * 2 + 2) * 2;
+        if (at < 0 || end < at || end > glyf_.size()) return {0, 0};
+        return {at, end - at};
+    }
+
+    // The signed area of a glyph, in square font units.
+    double Area(int glyph, int depth) const {
+        const auto [at, length] = Locate(glyph);
+        if (length < 10) return 0;  // empty, or damaged
+        const auto contours = static_cast<std::int16_t>(ReadU16(glyf_, at));
+        return contours >= 0 ? SimpleArea(at, contours) : CompositeArea(at, depth);
+    }
+
+    double SimpleArea(int at, int contours) const {
+        std::vector<int> ends(static_cast<std::size_t>(contours));
+        for (int i = 0; i < contours; ++i) ends[i] = ReadU16(glyf_, at + 10 + i * 2);
+        const int points = contours > 0 ? ends.back() + 1 : 0;
+        int p = at + 10 + contours * 2;
+        p += 2 + ReadU16(glyf_, p);  // past the instructions
+        std::vector<std::uint8_t> flags;
+        flags.reserve(static_cast<std::size_t>(points));
+        while (static_cast<int>(flags.size()) < points && p < glyf_.size()) {
+            const auto flag = static_cast<std::uint8_t>(glyf_[p++]);
+            int repeat = 1;
+            if (flag & 8) repeat += p < glyf_.size() ? static_cast<std::uint8_t>(glyf_[p++]) : 0;
+            while (repeat-- > 0 && static_cast<int>(flags.size()) < points) flags.push_back(flag);
+        }
+        if (static_cast<int>(flags.size()) < points) return 0;
+        std::vector<Point> outline(static_cast<std::size_t>(points));
+        // The x coordinates, then the y ones: deltas, short or long.
+        for (const int axis : {0, 1}) {
+            const int shortBit = axis == 0 ? 2 : 4;
+            const int sameBit = axis == 0 ? 16 : 32;
+            int value = 0;
+            for (int i = 0; i < points; ++i) {
+                if (flags[i] & shortBit) {
+                    const int delta = p < glyf_.size() ? static_cast<std::uint8_t>(glyf_[p]) : 0;
+                    ++p;
+                    value += flags[i] & sameBit ? delta : -delta;
+                } else if (!(flags[i] & sameBit)) {
+                    value += static_cast<std::int16_t>(ReadU16(glyf_, p));
+                    p += 2;
+                }
+                (axis == 0 ? outline[i].x : outline[i].y) = value;
+                outline[i].onCurve = flags[i] & 1;
+            }
+        }
+        double area = 0;
+        int first = 0;
+        for (const int last : ends) {
+            if (last < first || last >= points) return 0;
+            area += ContourArea(outline, first, last);
+            first = last + 1;
+        }
+        return area;
+    }
+
+    // By Green's theorem: a line from a to b adds a × b, a quadratic curve
+    // from a over c to b adds (2(a × c) + 2(c × b) + a × b) / 3; half their sum.
+    static double ContourArea(const std::vector<Point>& outline, int first, int last) {
+        const int n = last - first + 1;
+        auto mid = [](const Point& a, const Point& b) {
+            return Point{(a.x + b.x) / 2, (a.y + b.y) / 2, true};
+        };
+        // The contour from a point on it round to that point again; one of
+        // control points alone starts between its first two.
+        std::vector<Point> round;
+        int start = first;
+        while (start <= last && !outline[start].onCurve) ++start;
+        if (start <= last) {
+            for (int i = 0; i <= n; ++i) round.push_back(outline[first + (start - first + i) % n]);
+        } else {
+            if (n < 2) return 0;
+            const Point origin = mid(outline[first], outline[first + 1]);
+            round.push_back(origin);
+            for (int i = 1; i <= n; ++i) round.push_back(outline[first + i % n]);
+            round.push_back(origin);
+        }
+        // Between two control points lies an implied point on the curve.
+        std::vector<Point> path;
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            if (i > 0 && !round[i].onCurve && !round[i - 1].onCurve) {
+                path.push_back(mid(round[i - 1], round[i]));
+            }
+            path.push_back(round[i]);
+        }
+        double twice = 0;
+        for (std::size_t i = 0; i + 1 < path.size();) {
+            if (path[i + 1].onCurve || i + 2 >= path.size()) {
+                twice += Cross(path[i], path[i + 1]);
+                i += 1;
+            } else {
+                const Point &a = path[i], &c = path[i + 1], &b = path[i + 2];
+                twice += (2 * Cross(a, c) + 2 * Cross(c, b) + Cross(a, b)) / 3;
+                i += 2;
+            }
+        }
+        return twice / 2;
+    }
+
+    // Components scaled by their transforms: a mirrored one counts the other way.
+    double CompositeArea(int at, int depth) const {
+        if (depth > 8) return 0;
+        constexpr int kWords = 1, kScale = 8, kMore = 32, kXYScale = 64, kTwoByTwo = 128;
+        double area = 0;
+        int p = at + 10;
+        for (;;) {
+            const int flags = ReadU16(glyf_, p);
+            const int component = ReadU16(glyf_, p + 2);
+            p += 4 + (flags & kWords ? 4 : 2);
+            auto f2dot14 = [this](int q) {
+                return static_cast<std::int16_t>(ReadU16(glyf_, q)) / 16384.0;
+            };
+            double determinant = 1;
+            if (flags & kScale) {
+                const double s = f2dot14(p);
+                determinant = s * s;
+                p += 2;
+            } else if (flags & kXYScale) {
+                determinant = f2dot14(p) * f2dot14(p + 2);
+                p += 4;
+            } else if (flags & kTwoByTwo) {
+                determinant = f2dot14(p) * f2dot14(p + 6) - f2dot14(p + 2) * f2dot14(p + 4);
+                p += 8;
+            }
+            area += determinant * Area(component, depth + 1);
+            if (!(flags & kMore) || p >= glyf_.size()) return area;
+        }
+    }
+
+    QByteArray cmap_, glyf_, loca_;
+    int unitsPerEm_ = 0;
+    bool longOffsets_ = false;
+    int map_ = -1;
+};
+
+}  // namespace
+
+// Outer contours run one way and the counters of letters the other, so the
+// signed areas of all contours add up to the ink.
 double InkArea(const QRawFont& face) {
     double area = 0;
     for (const quint32 glyph : face.glyphIndexesForString(kSampleLetters)) {
@@ -40,13 +276,25 @@ double InkArea(const QRawFont& face) {
         }
         area += std::abs(letter);
     }
-    return area;
+    const double pixels = face.pixelSize();
+    return pixels > 0 ? area / (pixels * pixels) : 0;
 }
 
-}  // namespace
+std::optional<double> InkArea(const FontFile& face) {
+    const Outlines outlines(face);
+    if (!outlines.Valid()) return std::nullopt;
+    return outlines.InkArea();
+}
 
 bool HasHeavierStrokes(const QRawFont& face, const QRawFont& regular) {
     return InkArea(face) > kHeavierRatio * InkArea(regular);
+}
+
+std::optional<bool> HasHeavierStrokes(const FontFile& face, const FontFile& regular) {
+    const std::optional<double> faceArea = InkArea(face);
+    const std::optional<double> regularArea = InkArea(regular);
+    if (!faceArea || !regularArea) return std::nullopt;
+    return *faceArea > kHeavierRatio * *regularArea;
 }
 
 }  // namespace toolkit

@@ -1,15 +1,19 @@
 #include "toolkit/graphics/WholePixelFont.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/FontMetrics.h"
 #include "toolkit/graphics/FontUnits.h"
 #include "toolkit/graphics/PixelAdvance.h"
 #include "toolkit/graphics/StrokeWeight.h"
@@ -41,9 +45,56 @@ constexpr std::uint16_t kFsSelectionBold = 1 << 5;
 constexpr std::uint16_t kFsSelectionRegular = 1 << 6;
 constexpr std::uint16_t kWeightRegular = 400;
 
+// The tables that the bold test reads of a face's outlines.
+constexpr const char* kOutlineTables[] = {"cmap", "head", "loca", "glyf", "maxp"};
+
+// The face that Qt matches for a request, as the copy is made of it.
+struct MatchedFace {
+    FontFile file;    // the tables the copy keeps
+    QByteArray hdmx;  // the device widths, which it drops
+    QString family;
+    QString style;
+    QString path;  // the file it was read from, if it was
+    QRawFont raw;  // the font engine it was read through, if it was
+};
+
+// Read from the file that the program registered it from: opening a face as
+// a font engine costs far more than reading its tables.
+std::optional<MatchedFace> FaceFromFile(const QFont& request, std::span<const char* const> tags) {
+    const std::optional<FaceFile> registered = RegisteredFaceFile(request);
+    if (!registered) return std::nullopt;
+    QFile file(registered->path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const uchar* mapped = file.map(0, file.size());
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                             static_cast<qsizetype>(file.size()))
+                                   : file.readAll();
+    const QByteArray hdmx = FontTable(data, "hdmx");
+    MatchedFace face{ReadFontFile(data, tags), QByteArray(hdmx.data(), hdmx.size()),
+                     registered->family,       registered->style,
+                     registered->path,         QRawFont()};
+    if (face.file.tables.empty()) return std::nullopt;
+    return face;
+}
+
+std::optional<MatchedFace> FaceFromEngine(const QFont& request, std::span<const char* const> tags) {
+    QRawFont raw = QRawFont::fromFont(request);
+    if (!raw.isValid()) return std::nullopt;
+    return MatchedFace{ReadFontFile(raw, tags),
+                       raw.fontTable("hdmx"),
+                       raw.familyName(),
+                       raw.styleName(),
+                       QString(),
+                       raw};
+}
+
+std::optional<MatchedFace> MatchFace(const QFont& request, std::span<const char* const> tags) {
+    std::optional<MatchedFace> face = FaceFromFile(request, tags);
+    return face ? face : FaceFromEngine(request, tags);
+}
+
 // The face's device widths for `ppem` (hdmx), one byte a glyph, if it has them.
-QByteArray DeviceWidths(const QRawFont& face, int ppem, int glyphCount) {
-    const QByteArray hdmx = face.fontTable("hdmx");
+QByteArray DeviceWidths(const QByteArray& hdmx, int ppem, int glyphCount) {
     const int records = static_cast<std::int16_t>(ReadU16(hdmx, 2));
     const auto recordSize = static_cast<qsizetype>(ReadU32(hdmx, 4));
     if (recordSize < 2 + glyphCount) return {};
@@ -57,13 +108,13 @@ QByteArray DeviceWidths(const QRawFont& face, int ppem, int glyphCount) {
 
 // Each glyph's advance in whole pixels at `ppem`: the face's device width
 // for the size where it has one, else its design advance rounded.
-std::vector<int> PixelAdvances(FontFile& file, const QRawFont& face, int ppem) {
+std::vector<int> PixelAdvances(FontFile& file, const QByteArray& hdmx, int ppem) {
     const QByteArray& hmtx = *file.Table("hmtx");
     const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
     const int metrics =
         std::min<int>(ReadU16(*file.Table("hhea"), kHheaNumberOfHMetrics), hmtx.size() / 4);
     const QByteArray device =
-        DeviceWidths(face, ppem, ReadU16(*file.Table("maxp"), kMaxpNumGlyphs));
+        DeviceWidths(hdmx, ppem, ReadU16(*file.Table("maxp"), kMaxpNumGlyphs));
     std::vector<int> pixels;
     for (int glyph = 0; glyph < metrics; ++glyph) {
         const int design = ReadU16(hmtx, glyph * 4);
@@ -107,8 +158,8 @@ void SetAdvances(FontFile& file, const std::vector<int>& pixels, int ppem) {
 
 // Makes every advance a whole number of pixels at `ppem`, in units made
 // finer where the face's own are too coarse for the size.
-void RoundAdvances(FontFile& file, const QRawFont& face, int ppem) {
-    const std::vector<int> pixels = PixelAdvances(file, face, ppem);
+void RoundAdvances(FontFile& file, const QByteArray& hdmx, int ppem) {
+    const std::vector<int> pixels = PixelAdvances(file, hdmx, ppem);
     const int factor = FinerUnits(pixels, ppem, ReadU16(*file.Table("head"), kHeadUnitsPerEm));
     // A face that cannot take finer units keeps its own; its advances then
     // come within a unit of whole pixels.
@@ -126,32 +177,48 @@ void MarkRegularWeight(FontFile& file) {
     WriteU16(head, kHeadMacStyle, ReadU16(head, kHeadMacStyle) & ~kMacStyleBold);
 }
 
+// Whether a bold face draws the strokes of its family's regular face, so that
+// the bold request must thicken them.
+bool OnlyCalledBold(const MatchedFace& face, const QFont& request) {
+    QFont regularRequest = request;
+    regularRequest.setWeight(QFont::Normal);
+    const std::optional<MatchedFace> regular = MatchFace(regularRequest, kOutlineTables);
+    if (!regular) return false;
+    const bool sameFace = face.path.isEmpty()
+                              ? regular->family == face.family && regular->style == face.style
+                              : regular->path == face.path;
+    if (sameFace) return false;
+    if (const std::optional<bool> heavier = HasHeavierStrokes(face.file, regular->file)) {
+        return !*heavier;
+    }
+    // Outlines other than TrueType ones are measured through the engines.
+    const QRawFont faceRaw = face.raw.isValid() ? face.raw : QRawFont::fromFont(request);
+    const QRawFont regularRaw =
+        regular->raw.isValid() ? regular->raw : QRawFont::fromFont(regularRequest);
+    return faceRaw.isValid() && regularRaw.isValid() && !HasHeavierStrokes(faceRaw, regularRaw);
+}
+
 // Registers the copy for `request`; the copy's family, or none.
 QString RegisterCopy(const QFont& request) {
     const int ppem = request.pixelSize();
-    const QRawFont face = QRawFont::fromFont(request);
-    if (!face.isValid()) return {};
-    FontFile file = ReadFontFile(face, kCopiedTables);
+    std::optional<MatchedFace> face = MatchFace(request, kCopiedTables);
+    if (!face) return {};
     for (const char* needed : {"head", "hhea", "hmtx", "maxp", "cmap"}) {
-        if (!file.Table(needed)) return {};
+        if (!face->file.Table(needed)) return {};
     }
-    RoundAdvances(file, face, ppem);
-    QString style = face.styleName();
-    if (request.weight() >= QFont::Bold) {
-        QFont regularRequest = request;
-        regularRequest.setWeight(QFont::Normal);
-        const QRawFont regular = QRawFont::fromFont(regularRequest);
-        const bool sameFace =
-            regular.familyName() == face.familyName() && regular.styleName() == face.styleName();
-        if (regular.isValid() && !sameFace && !HasHeavierStrokes(face, regular)) {
-            MarkRegularWeight(file);
-            style = QStringLiteral("Regular");
-        }
+    // Told from the face's own outlines, before its units may be made finer.
+    const bool thicken = request.weight() >= QFont::Bold && OnlyCalledBold(*face, request);
+    RoundAdvances(face->file, face->hdmx, ppem);
+    QString style = face->style;
+    if (thicken) {
+        MarkRegularWeight(face->file);
+        style = QStringLiteral("Regular");
     }
-    const QString family =
-        QStringLiteral("%1 %2 @%3px").arg(face.familyName(), face.styleName()).arg(ppem);
-    file.tables[QByteArrayLiteral("name")] = NameTable(family, style);
-    const int id = QFontDatabase::addApplicationFontFromData(file.ToData());
+    const QString family = QStringLiteral("%1 %2 @%3px").arg(face->family, face->style).arg(ppem);
+    face->file.tables[QByteArrayLiteral("name")] = NameTable(family, style);
+    const QByteArray data = face->file.ToData();
+    face.reset();  // the tables, before Qt reads the copy
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }

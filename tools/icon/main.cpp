@@ -1,6 +1,7 @@
 // make_icon MAINICON.png [ICON_DIR [SHEET.png]]: draws the application icon.
 // MAINICON.png is the window's icon, 32 by 32 pixels in the 16-colour
-// palette. ICON_DIR receives the menus' icons, NxN.png for each size of
+// palette; MAINICON.xpm beside it is the same picture as the program carries
+// it. ICON_DIR receives the menus' icons, NxN.png for each size of
 // kMenuSizes and scalable.svg, and Project1.ico, the program file's icon on
 // Windows. SHEET.png shows them all side by side, for the documentation. The
 // build's `icon` target runs it to refresh the committed files.
@@ -17,6 +18,7 @@
 #include "tools/icon/IconSheet.h"
 #include "tools/icon/PixelIcons.h"
 #include "tools/icon/PngWriter.h"
+#include "tools/icon/XpmWriter.h"
 
 namespace {
 
@@ -71,6 +73,11 @@ int main(int argc, char** argv) {
     }
     const QImage mainIcon = icon::ReduceToPalette(icon::DrawIcon());
     std::string error = icon::WriteIndexedPng(mainIcon, argv[1]);
+    if (error.empty()) {
+        std::string xpm = argv[1];
+        xpm = xpm.substr(0, xpm.rfind('.')) + ".xpm";
+        error = WriteText(icon::IndexedXpm(mainIcon), xpm);
+    }
     if (error.empty() && argc >= 3) error = WriteMenuIcons(mainIcon, argv[2]);
     if (error.empty() && argc == 4) error = WriteSheet(mainIcon, argv[3]);
     if (!error.empty()) {

@@ -3,11 +3,14 @@
 // them, and bold faces told apart by their strokes.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRawFont>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "toolkit/graphics/FontFile.h"
 #include "toolkit/graphics/FontMetrics.h"
@@ -141,18 +144,27 @@ TEST(WholePixelFont, TakesTheFacesDeviceWidthsWhereItHasThem) {
     ExpectWholePixelAdvances(Request("Device Widths Test", 20, false), kText);
 }
 
+const struct {
+    QString face, regular;
+    bool heavier;
+} kStrokeCases[] = {
+    // Wine's Tahoma Bold: bold advances over the regular outlines.
+    {kWineTahomaBold, kWineTahoma, false},
+    {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+     QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), true},
+    {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+     QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), false},
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char* const kOutlineTags[] = {"cmap", "head", "loca", "glyf", "maxp"};
+
 TEST(StrokeWeight, TellsARealBoldFaceFromOneThatOnlyCallsItselfBold) {
-    const struct {
-        QString face, regular;
-        bool heavier;
-    } cases[] = {
-        // Wine's Tahoma Bold: bold advances over the regular outlines.
-        {kWineTahomaBold, kWineTahoma, false},
-        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), true},
-        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), false},
-    };
+    const auto& cases = kStrokeCases;
     for (const auto& c : cases) {
         const QRawFont face(c.face, 16);
         const QRawFont regular(c.regular, 16);
@@ -161,6 +173,89 @@ TEST(StrokeWeight, TellsARealBoldFaceFromOneThatOnlyCallsItselfBold) {
             continue;
         }
         EXPECT_EQ(toolkit::HasHeavierStrokes(face, regular), c.heavier) << c.face.toStdString();
+    }
+}
+
+// Read straight from the files, the outlines give the engine's ink (DejaVu's
+// Cyrillic letters are composites of others) and the same verdicts.
+TEST(StrokeWeight, ReadsTheSameInkFromTheOutlineTables) {
+    for (const auto& c : kStrokeCases) {
+        const toolkit::FontFile face = toolkit::ReadFontFile(FileBytes(c.face), kOutlineTags);
+        const toolkit::FontFile regular = toolkit::ReadFontFile(FileBytes(c.regular), kOutlineTags);
+        const std::optional<double> area = toolkit::InkArea(face);
+        ASSERT_TRUE(area) << c.face.toStdString();
+        // Unhinted at a large size, the engine's flattened curves are all but exact.
+        const double drawn = toolkit::InkArea(QRawFont(c.face, 256, QFont::PreferNoHinting));
+        EXPECT_NEAR(*area, drawn, drawn * 0.002) << c.face.toStdString();
+        EXPECT_EQ(toolkit::HasHeavierStrokes(face, regular), c.heavier) << c.face.toStdString();
+    }
+    // Outlines that are not TrueType ones give no verdict.
+    EXPECT_FALSE(toolkit::HasHeavierStrokes(toolkit::FontFile{}, toolkit::FontFile{}));
+}
+
+// The copy of a registered face is read from its file: the same tables that
+// Qt's engine gives, and the style under the engine's name for it.
+TEST(FontFile, ReadsAFilesTablesAsTheEngineGivesThem) {
+    const char* const tags[] = {"cmap", "head", "hhea", "hmtx", "maxp", "OS/2",
+                                "post", "glyf", "loca", "hdmx", "GSUB", "GPOS"};
+    for (const bool bold : {false, true}) {
+        const QFont request = Request(QStringLiteral("Tahoma"), 16, bold);
+        const std::optional<toolkit::FaceFile> registered = toolkit::RegisteredFaceFile(request);
+        if (!registered) GTEST_SKIP() << "Tahoma is not Wine's here";
+        EXPECT_EQ(registered->path, bold ? kWineTahomaBold : kWineTahoma);
+        const QRawFont engine = QRawFont::fromFont(request);
+        EXPECT_EQ(registered->family, engine.familyName());
+        EXPECT_EQ(registered->style, engine.styleName());
+        const toolkit::FontFile read = toolkit::ReadFontFile(FileBytes(registered->path), tags);
+        const toolkit::FontFile drawn = toolkit::ReadFontFile(engine, tags);
+        EXPECT_EQ(read.tables, drawn.tables);
+        EXPECT_FALSE(read.tables.empty());
+    }
+    // Only the faces that Qt matches from those files are read from them.
+    QFont italic = Request(QStringLiteral("Tahoma"), 16, false);
+    italic.setItalic(true);
+    QFont named = Request(QStringLiteral("Tahoma"), 16, false);
+    named.setStyleName(QStringLiteral("Regular"));
+    for (const QFont& other : {italic, named, Request(QStringLiteral("DejaVu Sans"), 16, false)}) {
+        EXPECT_FALSE(toolkit::RegisteredFaceFile(other)) << other.toString().toStdString();
+    }
+    // A cut or damaged directory gives no tables, never bytes beyond the file.
+    const QByteArray file = FileBytes(kWineTahoma);
+    EXPECT_TRUE(toolkit::ReadFontFile(file.left(300), tags).tables.empty());
+    EXPECT_TRUE(toolkit::FontTable(file.left(11), "glyf").isEmpty());
+}
+
+// Each table's checksum in the directory, and the whole file's through head,
+// for tables whose lengths are not whole words.
+TEST(FontFile, SumsEveryTableAndTheWholeFile) {
+    toolkit::FontFile file;
+    // head's adjustment, as both readers leave it: zero, for the writer to fill in.
+    QByteArray head(54, '\x11');
+    head.replace(8, 4, QByteArray(4, '\0'));
+    file.tables[QByteArrayLiteral("head")] = head;
+    for (const int length : {1, 2, 3, 4, 7}) {
+        file.tables[QByteArray("t") + QByteArray::number(length) + "  "] =
+            QByteArray(length, static_cast<char>(0x80 + length));
+    }
+    const QByteArray data = file.ToData();
+    auto sum = [](const QByteArray& bytes) {
+        std::uint32_t total = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            total += std::uint32_t(static_cast<unsigned char>(bytes[i])) << (24 - 8 * (i % 4));
+        }
+        return total;
+    };
+    EXPECT_EQ(sum(data), 0xB1B0AFBAu);
+    for (int i = 0; i < toolkit::ReadU16(data, 4); ++i) {
+        const int record = 12 + 16 * i;
+        const QByteArray tag = data.mid(record, 4);
+        QByteArray table =
+            data.mid(toolkit::ReadU32(data, record + 8), toolkit::ReadU32(data, record + 12));
+        if (tag == "head") table.replace(8, 4, QByteArray(4, '\0'));
+        EXPECT_EQ(toolkit::ReadU32(data, record + 4), sum(table)) << tag.toStdString();
+        if (tag != "head") {
+            EXPECT_EQ(table, file.tables[tag]) << tag.toStdString();
+        }
     }
 }
 
