@@ -13,8 +13,8 @@
 
 namespace {
 
-char programName[] = "test_system_events";
-char* arguments[] = {programName, nullptr};
+char eventsProgram[] = "test_system_events";
+char* eventsArguments[] = {eventsProgram, nullptr};
 
 bool HasDefaultAction(int signal) {
     struct sigaction action {};
@@ -24,7 +24,7 @@ bool HasDefaultAction(int signal) {
 
 TEST(SystemEventsLinux, EndTheLoopAndLeaveNoAlarmBehind) {
     int argc = 1;
-    QCoreApplication qt(argc, arguments);
+    QCoreApplication qt(argc, eventsArguments);
     {
         toolkit::SystemEvents ending(nullptr);
         ending.LoopStarting();
@@ -47,7 +47,7 @@ TEST(SystemEventsLinux, EndTheLoopAndLeaveNoAlarmBehind) {
 
 TEST(SystemEventsLinux, KeepErrnoForTheCodeTheyInterrupt) {
     int argc = 1;
-    QCoreApplication qt(argc, arguments);
+    QCoreApplication qt(argc, eventsArguments);
     toolkit::SystemEvents ending(nullptr);
     ending.LoopStarting();
     // Each signal writes a byte to a pipe that nobody reads here: once it is

@@ -14,10 +14,10 @@
 namespace {
 
 // The system's own windows, which the offscreen platform does not make.
-char programName[] = "test_system_events";
+char eventsProgram[] = "test_system_events";
 char platformOption[] = "-platform";
 char platform[] = "windows";
-char* arguments[] = {programName, platformOption, platform, nullptr};
+char* eventsArguments[] = {eventsProgram, platformOption, platform, nullptr};
 
 // The user's decimal symbol, set for the test and put back after it.
 class UserDecimalSymbol {
@@ -36,7 +36,7 @@ class UserDecimalSymbol {
 
 TEST(SystemEventsWindows, TheSessionMayEndAndChangedSettingsAreReadAgain) {
     int argc = 3;
-    QApplication qt(argc, arguments);
+    QApplication qt(argc, eventsArguments);
     toolkit::SystemEvents events(&qt);
     QWidget window;
     window.show();
