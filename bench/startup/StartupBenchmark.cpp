@@ -52,18 +52,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr unsigned long kWindowColour = 0xC0DCC0;  // clMoneyGreen
+// HEAT_STARTUP_WINE=1 runs the programs under Wine (WINEPREFIX names the
+// prefix), the Windows builds of the three given by HEAT_STARTUP_PROJECT1,
+// HEAT_STARTUP_STOCK and HEAT_STARTUP_BARE.
+const bool kUnderWine = [] {
+    const char* wine = std::getenv("HEAT_STARTUP_WINE");
+    return wine && std::string(wine) == "1";
+}();
+// Wine, without a window manager, shows a window's client area where
+// Windows has it, below the title bar that it leaves out: 23 pixels at 96 dpi.
+constexpr int kWineTitleBar = 23;
 // An empty spot of the client area, in screen coordinates: (400, 120) of the
 // client area, between the question and the picture.
-constexpr int kProbeX = 197 + 400;
-constexpr int kProbeY = 121 + 120;
+const int kProbeX = 197 + 400;
+const int kProbeY = 121 + 120 + (kUnderWine ? kWineTitleBar : 0);
 constexpr auto kTimeout = std::chrono::seconds(30);
 
 struct Program {
     const char* label;
     const char* path;
 };
-// HEAT_STARTUP_PROJECT1 and HEAT_STARTUP_STOCK put other programs in those
-// places, as two builds of Project1 to compare one change.
+// HEAT_STARTUP_PROJECT1, HEAT_STARTUP_STOCK and HEAT_STARTUP_BARE put other
+// programs in those places, as two builds of Project1 to compare one change.
 const char* FromEnvironment(const char* name, const char* path) {
     const char* given = std::getenv(name);
     return given && *given ? given : path;
@@ -71,7 +81,7 @@ const char* FromEnvironment(const char* name, const char* path) {
 const std::array<Program, 3> kPrograms = {{
     {"Project1", FromEnvironment("HEAT_STARTUP_PROJECT1", HEAT_PROJECT1)},
     {"stock", FromEnvironment("HEAT_STARTUP_STOCK", HEAT_STOCK_WINDOW)},
-    {"bare", HEAT_BARE_WINDOW},
+    {"bare", FromEnvironment("HEAT_STARTUP_BARE", HEAT_BARE_WINDOW)},
 }};
 
 struct Run {
@@ -241,7 +251,9 @@ std::optional<Run> StartUntilPainted(VirtualDisplay& screen, const char* program
 
     const auto start = Clock::now();
     pid_t child;
-    if (Spawn({program}, child, &env) != 0) return std::nullopt;
+    const std::vector<std::string> command =
+        kUnderWine ? std::vector<std::string>{"wine", program} : std::vector<std::string>{program};
+    if (Spawn(command, child, &env) != 0) return std::nullopt;
     const bool painted = screen.WaitForProbe(true);
     const auto painted_at = Clock::now();
     if (mapped) mapped->merge(MappedFiles(child));
