@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/MessageBoxWatch.h"
+#include "tests/SystemWindowsWindows.h"
 
 namespace {
 
@@ -15,36 +16,6 @@ QString WindowText(HWND window) {
     wchar_t text[4096] = {};
     GetWindowTextW(window, text, static_cast<int>(std::size(text)));
     return QString::fromWCharArray(text);
-}
-
-bool OfClass(HWND window, const wchar_t* name) {
-    wchar_t found[64] = {};
-    GetClassNameW(window, found, static_cast<int>(std::size(found)));
-    return std::wcscmp(found, name) == 0;
-}
-
-std::vector<HWND> ThreadWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
-std::vector<HWND> Children(HWND parent) {
-    std::vector<HWND> children;
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 }  // namespace

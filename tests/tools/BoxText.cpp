@@ -9,28 +9,11 @@
 #include <vector>
 
 #include "rtl/WindowsText.h"
+#include "tests/SystemWindowsWindows.h"
 
 namespace {
 
 constexpr int kMessageText = 0xFFFF;  // the text's control in the system's boxes
-
-bool OfClass(HWND window, const wchar_t* name) {
-    wchar_t found[64] = {};
-    GetClassNameW(window, found, 64);
-    return std::wcscmp(found, name) == 0;
-}
-
-std::vector<HWND> Children(HWND parent) {
-    std::vector<HWND> children;
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
-    return children;
-}
 
 }  // namespace
 
