@@ -1,18 +1,23 @@
 #include "rtl/ProgramFile.h"
 
-#include <filesystem>
-#include <system_error>
+#include <limits.h>
+#include <unistd.h>
 
 namespace rtl {
 
+// readlink() rather than std::filesystem, whose code the start-up would
+// otherwise bring into memory for this one call.
 std::string ProgramFilePath() {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path;
 }
 
 std::string ProgramFileName() {
-    const std::string name = std::filesystem::path(ProgramFilePath()).filename().string();
+    const std::string path = ProgramFilePath();
+    const std::string name = path.substr(path.rfind('/') + 1);
     return name.empty() ? std::string("Project1") : name;
 }
 
