@@ -1,9 +1,10 @@
 #include "toolkit/graphics/FontUnits.h"
 
-#include <QtEndian>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <optional>
+
+#include "toolkit/graphics/GlyphOutlines.h"
 
 namespace toolkit {
 
@@ -23,55 +24,8 @@ constexpr int kOs2Unsigned[] = {74, 76};                    // usWinAscent, usWi
 constexpr int kOs2Version2Signed[] = {86, 88};              // sxHeight, sCapHeight
 constexpr int kPostSigned[] = {8, 10};                      // underline position, thickness
 
-// Flags of simple glyphs' points.
-constexpr std::uint8_t kOnCurve = 0x01;
-constexpr std::uint8_t kXShort = 0x02;
-constexpr std::uint8_t kYShort = 0x04;
-constexpr std::uint8_t kRepeat = 0x08;
-constexpr std::uint8_t kXSameOrPositive = 0x10;
-constexpr std::uint8_t kYSameOrPositive = 0x20;
-constexpr std::uint8_t kOverlapSimple = 0x40;
-
-// Flags of composite glyphs' components.
-constexpr std::uint16_t kArgsAreWords = 0x0001;
-constexpr std::uint16_t kArgsAreXY = 0x0002;
-constexpr std::uint16_t kHaveScale = 0x0008;
-constexpr std::uint16_t kMoreComponents = 0x0020;
-constexpr std::uint16_t kHaveXYScale = 0x0040;
-constexpr std::uint16_t kHaveTwoByTwo = 0x0080;
-constexpr std::uint16_t kHaveInstructions = 0x0100;
-
 // A failure to read or fit a value; the caller keeps the file as it was.
 struct Unfit {};
-
-class Reader {
-  public:
-    Reader(const QByteArray& data, qsizetype at, qsizetype end) : data_(data), at_(at), end_(end) {}
-    std::uint8_t U8() {
-        Need(1);
-        return static_cast<std::uint8_t>(data_[at_++]);
-    }
-    std::uint16_t U16() {
-        Need(2);
-        const auto value = qFromBigEndian<std::uint16_t>(data_.constData() + at_);
-        at_ += 2;
-        return value;
-    }
-    std::int16_t S16() { return static_cast<std::int16_t>(U16()); }
-    void Skip(qsizetype count) {
-        Need(count);
-        at_ += count;
-    }
-    qsizetype At() const { return at_; }
-
-  private:
-    void Need(qsizetype count) const {
-        if (count < 0 || at_ + count > end_) throw Unfit{};
-    }
-    const QByteArray& data_;
-    qsizetype at_;
-    qsizetype end_;
-};
 
 void PutU8(QByteArray& out, std::uint8_t value) { out.append(static_cast<char>(value)); }
 std::int16_t ScaledS16(long value, int factor) {
@@ -101,21 +55,6 @@ void ScaleUnsigned(QByteArray& table, int offset, int factor) {
     WriteU16(table, offset, ScaledU16(ReadU16(table, offset), factor));
 }
 
-// One coordinate axis of a simple glyph, as deltas from the previous point.
-void ReadAxis(Reader& in, const std::vector<std::uint8_t>& flags, std::uint8_t shortBit,
-              std::uint8_t sameOrPositiveBit, std::vector<long>& values) {
-    long value = 0;
-    for (const std::uint8_t flag : flags) {
-        if (flag & shortBit) {
-            const long delta = in.U8();
-            value += (flag & sameOrPositiveBit) ? delta : -delta;
-        } else if (!(flag & sameOrPositiveBit)) {
-            value += in.S16();
-        }
-        values.push_back(value);
-    }
-}
-
 // The flag bits and bytes of one point's delta on one axis.
 std::uint8_t EncodeDelta(long delta, std::uint8_t shortBit, std::uint8_t sameOrPositiveBit,
                          QByteArray& out) {
@@ -132,88 +71,47 @@ std::uint8_t EncodeDelta(long delta, std::uint8_t shortBit, std::uint8_t sameOrP
     return 0;
 }
 
-void ScaleSimpleGlyph(Reader& in, int contours, int factor, QByteArray& out) {
-    std::vector<std::uint16_t> ends;
-    for (int c = 0; c < contours; ++c) ends.push_back(in.U16());
-    const int points = contours == 0 ? 0 : ends.back() + 1;
-    in.Skip(in.U16());  // instructions: left out with the hinting
-    std::vector<std::uint8_t> flags;
-    while (static_cast<int>(flags.size()) < points) {
-        const std::uint8_t flag = in.U8();
-        int count = 1;
-        if (flag & kRepeat) count += in.U8();
-        for (int i = 0; i < count; ++i) flags.push_back(flag);
-    }
-    if (static_cast<int>(flags.size()) != points) throw Unfit{};
-    std::vector<long> xs;
-    std::vector<long> ys;
-    ReadAxis(in, flags, kXShort, kXSameOrPositive, xs);
-    ReadAxis(in, flags, kYShort, kYSameOrPositive, ys);
-
-    for (const std::uint16_t end : ends) AppendU16(out, end);
-    AppendU16(out, 0);  // no instructions
+void WriteSimpleGlyph(const Glyph& glyph, int factor, QByteArray& out) {
+    for (const std::uint16_t end : glyph.contourEnds) AppendU16(out, end);
+    AppendU16(out, 0);  // no instructions: left out with the hinting
     QByteArray xBytes;
     QByteArray yBytes;
-    QByteArray newFlags;
+    QByteArray flags;
     long lastX = 0;
     long lastY = 0;
-    for (int i = 0; i < points; ++i) {
-        const long x = xs[i] * factor;
-        const long y = ys[i] * factor;
-        std::uint8_t flag = flags[i] & (kOnCurve | kOverlapSimple);
-        flag |= EncodeDelta(x - lastX, kXShort, kXSameOrPositive, xBytes);
-        flag |= EncodeDelta(y - lastY, kYShort, kYSameOrPositive, yBytes);
-        PutU8(newFlags, flag);
+    for (const GlyphPoint& point : glyph.points) {
+        const long x = point.x * factor;
+        const long y = point.y * factor;
+        std::uint8_t flag = point.flags;
+        flag |= EncodeDelta(x - lastX, kGlyphXShort, kGlyphXSameOrPositive, xBytes);
+        flag |= EncodeDelta(y - lastY, kGlyphYShort, kGlyphYSameOrPositive, yBytes);
+        PutU8(flags, flag);
         lastX = x;
         lastY = y;
     }
-    out += newFlags + xBytes + yBytes;
+    out += flags + xBytes + yBytes;
 }
 
-void ScaleCompositeGlyph(Reader& in, int factor, QByteArray& out) {
-    std::uint16_t flags = 0;
-    do {
-        flags = in.U16();
-        const std::uint16_t glyph = in.U16();
-        long first = 0;
-        long second = 0;
-        if (flags & kArgsAreWords) {
-            first = (flags & kArgsAreXY) ? long(in.S16()) : long(in.U16());
-            second = (flags & kArgsAreXY) ? long(in.S16()) : long(in.U16());
-        } else {
-            first = (flags & kArgsAreXY) ? long(static_cast<std::int8_t>(in.U8())) : in.U8();
-            second = (flags & kArgsAreXY) ? long(static_cast<std::int8_t>(in.U8())) : in.U8();
-        }
-        int transformWords = 0;
-        if (flags & kHaveScale) transformWords = 1;
-        if (flags & kHaveXYScale) transformWords = 2;
-        if (flags & kHaveTwoByTwo) transformWords = 4;
-        std::vector<std::uint16_t> transform;
-        for (int i = 0; i < transformWords; ++i) transform.push_back(in.U16());
-
+void WriteCompositeGlyph(const Glyph& glyph, int factor, QByteArray& out) {
+    for (const GlyphComponent& component : glyph.components) {
+        const bool xy = component.flags & kComponentArgsAreXY;
         // An offset in units grows with them; point numbers stay.
-        std::uint16_t newFlags = flags & ~kHaveInstructions;
-        if (flags & kArgsAreXY) {
-            first *= factor;
-            second *= factor;
-            newFlags |= kArgsAreWords;
-        }
-        AppendU16(out, newFlags);
-        AppendU16(out, glyph);
-        if (newFlags & kArgsAreWords) {
-            if (flags & kArgsAreXY) {
-                AppendU16(out, static_cast<std::uint16_t>(ScaledS16(first, 1)));
-                AppendU16(out, static_cast<std::uint16_t>(ScaledS16(second, 1)));
-            } else {
-                AppendU16(out, static_cast<std::uint16_t>(first));
-                AppendU16(out, static_cast<std::uint16_t>(second));
-            }
+        std::uint16_t flags = component.flags & ~kComponentHaveInstructions;
+        if (xy) flags |= kComponentArgsAreWords;
+        AppendU16(out, flags);
+        AppendU16(out, component.glyph);
+        if (xy) {
+            AppendU16(out, static_cast<std::uint16_t>(ScaledS16(component.first, factor)));
+            AppendU16(out, static_cast<std::uint16_t>(ScaledS16(component.second, factor)));
+        } else if (flags & kComponentArgsAreWords) {
+            AppendU16(out, static_cast<std::uint16_t>(component.first));
+            AppendU16(out, static_cast<std::uint16_t>(component.second));
         } else {
-            PutU8(out, static_cast<std::uint8_t>(first));
-            PutU8(out, static_cast<std::uint8_t>(second));
+            PutU8(out, static_cast<std::uint8_t>(component.first));
+            PutU8(out, static_cast<std::uint8_t>(component.second));
         }
-        for (const std::uint16_t word : transform) AppendU16(out, word);
-    } while (flags & kMoreComponents);
+        for (const std::uint16_t word : component.transform) AppendU16(out, word);
+    }
 }
 
 // glyf and loca anew, in the long offset format.
@@ -222,29 +120,22 @@ void ScaleGlyphs(FontFile& file, int factor, int glyphCount) {
     const QByteArray& glyf = *file.Table("glyf");
     const QByteArray& loca = *file.Table("loca");
     const bool longOffsets = ReadU16(head, kHeadIndexToLocFormat) == 1;
-    auto offset = [&](int glyph) -> qsizetype {
-        const qsizetype at = qsizetype(glyph) * (longOffsets ? 4 : 2);
-        if (at + (longOffsets ? 4 : 2) > loca.size()) throw Unfit{};
-        return longOffsets ? qsizetype(ReadU32(loca, int(at)))
-                           : qsizetype(ReadU16(loca, int(at))) * 2;
-    };
     QByteArray newGlyf;
     QByteArray newLoca;
-    for (int glyph = 0; glyph < glyphCount; ++glyph) {
+    for (int index = 0; index < glyphCount; ++index) {
         AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
-        const qsizetype start = offset(glyph);
-        const qsizetype end = offset(glyph + 1);
-        if (end < start || end > glyf.size()) throw Unfit{};
-        if (end == start) continue;  // no outline
-        Reader in(glyf, start, end);
-        const int contours = in.S16();
-        AppendU16(newGlyf, static_cast<std::uint16_t>(contours));
-        for (int i = 0; i < 4; ++i)
-            AppendU16(newGlyf, static_cast<std::uint16_t>(ScaledS16(in.S16(), factor)));
-        if (contours >= 0) {
-            ScaleSimpleGlyph(in, contours, factor, newGlyf);
+        const auto range = GlyphRange(glyf, loca, longOffsets, index);
+        if (!range) throw Unfit{};
+        if (range->first == range->second) continue;  // no outline
+        const std::optional<Glyph> glyph = ReadGlyph(glyf, range->first, range->second);
+        if (!glyph) throw Unfit{};
+        AppendU16(newGlyf, static_cast<std::uint16_t>(glyph->contours));
+        for (const std::int16_t bound : glyph->bounds)
+            AppendU16(newGlyf, static_cast<std::uint16_t>(ScaledS16(bound, factor)));
+        if (glyph->contours >= 0) {
+            WriteSimpleGlyph(*glyph, factor, newGlyf);
         } else {
-            ScaleCompositeGlyph(in, factor, newGlyf);
+            WriteCompositeGlyph(*glyph, factor, newGlyf);
         }
         while (newGlyf.size() % 4) PutU8(newGlyf, 0);
     }

@@ -5,9 +5,11 @@
 #include <QRawFont>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "toolkit/graphics/FontFile.h"
+#include "toolkit/graphics/GlyphOutlines.h"
 
 namespace toolkit {
 
@@ -121,61 +123,25 @@ class Outlines {
         return 0;
     }
 
-    // Where a glyph's outline lies in glyf, and its length.
-    std::pair<int, int> Locate(int glyph) const {
-        const int at = longOffsets_ ? static_cast<int>(ReadU32(loca_, glyph * 4))
-                                    : ReadU16(loca_, glyph * 2) * 2;
-        const int end = longOffsets_ ? static_cast<int>(ReadU32(loca_, glyph * 4 + 4))
-                                     : ReadU16(loca_, glyph * 2 + 2) * 2;
-        if (at < 0 || end < at || end > glyf_.size()) return {0, 0};
-        return {at, end - at};
+    // The signed area of a glyph, in square font units; 0 for a damaged one.
+    double Area(int index, int depth) const {
+        const auto range = GlyphRange(glyf_, loca_, longOffsets_, index);
+        if (!range || range->first == range->second) return 0;
+        const std::optional<Glyph> glyph = ReadGlyph(glyf_, range->first, range->second);
+        if (!glyph) return 0;
+        return glyph->contours >= 0 ? SimpleArea(*glyph) : CompositeArea(*glyph, depth);
     }
 
-    // The signed area of a glyph, in square font units.
-    double Area(int glyph, int depth) const {
-        const auto [at, length] = Locate(glyph);
-        if (length < 10) return 0;  // empty, or damaged
-        const auto contours = static_cast<std::int16_t>(ReadU16(glyf_, at));
-        return contours >= 0 ? SimpleArea(at, contours) : CompositeArea(at, depth);
-    }
-
-    double SimpleArea(int at, int contours) const {
-        std::vector<int> ends(static_cast<std::size_t>(contours));
-        for (int i = 0; i < contours; ++i) ends[i] = ReadU16(glyf_, at + 10 + i * 2);
-        const int points = contours > 0 ? ends.back() + 1 : 0;
-        int p = at + 10 + contours * 2;
-        p += 2 + ReadU16(glyf_, p);  // past the instructions
-        std::vector<std::uint8_t> flags;
-        flags.reserve(static_cast<std::size_t>(points));
-        while (static_cast<int>(flags.size()) < points && p < glyf_.size()) {
-            const auto flag = static_cast<std::uint8_t>(glyf_[p++]);
-            int repeat = 1;
-            if (flag & 8) repeat += p < glyf_.size() ? static_cast<std::uint8_t>(glyf_[p++]) : 0;
-            while (repeat-- > 0 && static_cast<int>(flags.size()) < points) flags.push_back(flag);
+    static double SimpleArea(const Glyph& glyph) {
+        std::vector<Point> outline;
+        for (const GlyphPoint& point : glyph.points) {
+            outline.push_back(
+                {double(point.x), double(point.y), (point.flags & kGlyphOnCurve) != 0});
         }
-        if (static_cast<int>(flags.size()) < points) return 0;
-        std::vector<Point> outline(static_cast<std::size_t>(points));
-        // The x coordinates, then the y ones: deltas, short or long.
-        for (const int axis : {0, 1}) {
-            const int shortBit = axis == 0 ? 2 : 4;
-            const int sameBit = axis == 0 ? 16 : 32;
-            int value = 0;
-            for (int i = 0; i < points; ++i) {
-                if (flags[i] & shortBit) {
-                    const int delta = p < glyf_.size() ? static_cast<std::uint8_t>(glyf_[p]) : 0;
-                    ++p;
-                    value += flags[i] & sameBit ? delta : -delta;
-                } else if (!(flags[i] & sameBit)) {
-                    value += static_cast<std::int16_t>(ReadU16(glyf_, p));
-                    p += 2;
-                }
-                (axis == 0 ? outline[i].x : outline[i].y) = value;
-                outline[i].onCurve = flags[i] & 1;
-            }
-        }
+        const int points = static_cast<int>(outline.size());
         double area = 0;
         int first = 0;
-        for (const int last : ends) {
+        for (const int last : glyph.contourEnds) {
             if (last < first || last >= points) return 0;
             area += ContourArea(outline, first, last);
             first = last + 1;
@@ -227,33 +193,20 @@ class Outlines {
     }
 
     // Components scaled by their transforms: a mirrored one counts the other way.
-    double CompositeArea(int at, int depth) const {
+    double CompositeArea(const Glyph& glyph, int depth) const {
         if (depth > 8) return 0;
-        constexpr int kWords = 1, kScale = 8, kMore = 32, kXYScale = 64, kTwoByTwo = 128;
+        auto f2dot14 = [](std::uint16_t word) { return static_cast<std::int16_t>(word) / 16384.0; };
         double area = 0;
-        int p = at + 10;
-        for (;;) {
-            const int flags = ReadU16(glyf_, p);
-            const int component = ReadU16(glyf_, p + 2);
-            p += 4 + (flags & kWords ? 4 : 2);
-            auto f2dot14 = [this](int q) {
-                return static_cast<std::int16_t>(ReadU16(glyf_, q)) / 16384.0;
-            };
+        for (const GlyphComponent& component : glyph.components) {
+            const std::vector<std::uint16_t>& t = component.transform;
             double determinant = 1;
-            if (flags & kScale) {
-                const double s = f2dot14(p);
-                determinant = s * s;
-                p += 2;
-            } else if (flags & kXYScale) {
-                determinant = f2dot14(p) * f2dot14(p + 2);
-                p += 4;
-            } else if (flags & kTwoByTwo) {
-                determinant = f2dot14(p) * f2dot14(p + 6) - f2dot14(p + 2) * f2dot14(p + 4);
-                p += 8;
-            }
-            area += determinant * Area(component, depth + 1);
-            if (!(flags & kMore) || p >= glyf_.size()) return area;
+            if (t.size() == 1) determinant = f2dot14(t[0]) * f2dot14(t[0]);
+            if (t.size() == 2) determinant = f2dot14(t[0]) * f2dot14(t[1]);
+            if (t.size() == 4)
+                determinant = f2dot14(t[0]) * f2dot14(t[3]) - f2dot14(t[1]) * f2dot14(t[2]);
+            area += determinant * Area(component.glyph, depth + 1);
         }
+        return area;
     }
 
     QByteArray cmap_, glyf_, loca_;

@@ -1,0 +1,135 @@
+#include "toolkit/graphics/GlyphOutlines.h"
+
+#include <QtEndian>
+
+#include "toolkit/graphics/FontFile.h"
+
+namespace toolkit {
+
+namespace {
+
+// Data that ends before a value it promises.
+struct Damaged {};
+
+class Reader {
+  public:
+    Reader(const QByteArray& data, qsizetype at, qsizetype end) : data_(data), at_(at), end_(end) {}
+    std::uint8_t U8() {
+        Need(1);
+        return static_cast<std::uint8_t>(data_[at_++]);
+    }
+    std::uint16_t U16() {
+        Need(2);
+        const auto value = qFromBigEndian<std::uint16_t>(data_.constData() + at_);
+        at_ += 2;
+        return value;
+    }
+    std::int16_t S16() { return static_cast<std::int16_t>(U16()); }
+    void Skip(qsizetype count) {
+        Need(count);
+        at_ += count;
+    }
+
+  private:
+    void Need(qsizetype count) const {
+        if (count < 0 || at_ + count > end_) throw Damaged{};
+    }
+    const QByteArray& data_;
+    qsizetype at_;
+    qsizetype end_;
+};
+
+// One coordinate axis of a simple glyph's points, stored as deltas.
+void ReadAxis(Reader& in, std::vector<GlyphPoint>& points, const std::vector<std::uint8_t>& flags,
+              std::uint8_t shortBit, std::uint8_t sameOrPositiveBit, long GlyphPoint::*axis) {
+    long value = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (flags[i] & shortBit) {
+            const long delta = in.U8();
+            value += (flags[i] & sameOrPositiveBit) ? delta : -delta;
+        } else if (!(flags[i] & sameOrPositiveBit)) {
+            value += in.S16();
+        }
+        points[i].*axis = value;
+    }
+}
+
+void ReadSimple(Reader& in, Glyph& glyph) {
+    for (int c = 0; c < glyph.contours; ++c) glyph.contourEnds.push_back(in.U16());
+    const int count = glyph.contours == 0 ? 0 : glyph.contourEnds.back() + 1;
+    in.Skip(in.U16());  // the instructions
+    std::vector<std::uint8_t> flags;
+    while (static_cast<int>(flags.size()) < count) {
+        const std::uint8_t flag = in.U8();
+        int repeat = 1;
+        if (flag & kGlyphRepeat) repeat += in.U8();
+        for (int i = 0; i < repeat; ++i) flags.push_back(flag);
+    }
+    if (static_cast<int>(flags.size()) != count) throw Damaged{};
+    glyph.points.resize(flags.size());
+    ReadAxis(in, glyph.points, flags, kGlyphXShort, kGlyphXSameOrPositive, &GlyphPoint::x);
+    ReadAxis(in, glyph.points, flags, kGlyphYShort, kGlyphYSameOrPositive, &GlyphPoint::y);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        glyph.points[i].flags = flags[i] & (kGlyphOnCurve | kGlyphOverlapSimple);
+    }
+}
+
+void ReadComposite(Reader& in, Glyph& glyph) {
+    std::uint16_t flags = 0;
+    do {
+        GlyphComponent component;
+        component.flags = flags = in.U16();
+        component.glyph = in.U16();
+        const bool xy = flags & kComponentArgsAreXY;
+        if (flags & kComponentArgsAreWords) {
+            component.first = xy ? long(in.S16()) : long(in.U16());
+            component.second = xy ? long(in.S16()) : long(in.U16());
+        } else {
+            component.first = xy ? long(static_cast<std::int8_t>(in.U8())) : long(in.U8());
+            component.second = xy ? long(static_cast<std::int8_t>(in.U8())) : long(in.U8());
+        }
+        int words = 0;
+        if (flags & kComponentHaveScale) words = 1;
+        if (flags & kComponentHaveXYScale) words = 2;
+        if (flags & kComponentHaveTwoByTwo) words = 4;
+        for (int i = 0; i < words; ++i) component.transform.push_back(in.U16());
+        glyph.components.push_back(std::move(component));
+    } while (flags & kComponentMoreComponents);
+}
+
+}  // namespace
+
+std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf,
+                                                          const QByteArray& loca, bool longOffsets,
+                                                          int glyph) {
+    const qsizetype entry = longOffsets ? 4 : 2;
+    const qsizetype at = qsizetype(glyph) * entry;
+    if (glyph < 0 || at + 2 * entry > loca.size()) return std::nullopt;
+    auto offset = [&](qsizetype where) {
+        return longOffsets ? qsizetype(ReadU32(loca, int(where)))
+                           : qsizetype(ReadU16(loca, int(where))) * 2;
+    };
+    const qsizetype begin = offset(at);
+    const qsizetype end = offset(at + entry);
+    if (end < begin || end > glyf.size()) return std::nullopt;
+    return std::pair{begin, end};
+}
+
+std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetype end) {
+    try {
+        Reader in(glyf, begin, end);
+        Glyph glyph;
+        glyph.contours = in.S16();
+        for (std::int16_t& bound : glyph.bounds) bound = in.S16();
+        if (glyph.contours >= 0) {
+            ReadSimple(in, glyph);
+        } else {
+            ReadComposite(in, glyph);
+        }
+        return glyph;
+    } catch (const Damaged&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace toolkit
