@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -46,14 +47,21 @@ bool ReadFontPart(TFont& font, const DescriptionProperty& property, int pixelsPe
     return false;
 }
 
+// The resolution that a PixelsPerInch setting gives, if `property` is one the
+// reading takes.
+std::optional<int> PixelsPerInchSetting(const DescriptionProperty& property) {
+    const auto* value = std::get_if<std::int64_t>(&property.value);
+    if (property.name != "PixelsPerInch" || !value || *value <= 0 || *value > 1 << 20) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
 // The resolution that the description's layout was made for.
 int StoredPixelsPerInch(const DescriptionObject& description) {
     int pixelsPerInch = 96;
     for (const DescriptionProperty& property : description.properties) {
-        const auto* value = std::get_if<std::int64_t>(&property.value);
-        if (property.name == "PixelsPerInch" && value && *value > 0 && *value <= 1 << 20) {
-            pixelsPerInch = static_cast<int>(*value);
-        }
+        pixelsPerInch = PixelsPerInchSetting(property).value_or(pixelsPerInch);
     }
     return pixelsPerInch;
 }
@@ -63,10 +71,7 @@ int StoredPixelsPerInch(const DescriptionObject& description) {
 std::vector<TFont> FontsOf(const DescriptionObject& description, TFont formFont) {
     int pixelsPerInch = 96;  // as read so far: the window's font may come first
     for (const DescriptionProperty& property : description.properties) {
-        const auto* value = std::get_if<std::int64_t>(&property.value);
-        if (property.name == "PixelsPerInch" && value && *value > 0 && *value <= 1 << 20) {
-            pixelsPerInch = static_cast<int>(*value);
-        }
+        pixelsPerInch = PixelsPerInchSetting(property).value_or(pixelsPerInch);
         ReadFontPart(formFont, property, pixelsPerInch);
     }
     std::vector<TFont> fonts = {formFont};

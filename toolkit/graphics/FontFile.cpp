@@ -79,6 +79,13 @@ QByteArray FontTable(const QByteArray& fontData, const char* tag) {
     return {};
 }
 
+QByteArray FileBytes(QFile& file) {
+    const uchar* mapped = file.map(0, file.size());
+    return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                            static_cast<qsizetype>(file.size()))
+                  : file.readAll();
+}
+
 namespace {
 
 // What both readers of a face leave the same way.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QRawFont>
 #include <cstdint>
 #include <map>
@@ -32,6 +33,9 @@ FontFile ReadFontFile(const QByteArray& fontData, std::span<const char* const> t
 // One table of a font file's bytes, empty where it has none: a view into
 // `fontData`, valid as long as its bytes are.
 QByteArray FontTable(const QByteArray& fontData, const char* tag);
+// The bytes of a file opened for reading: mapped where the system can (a
+// view, valid while `file` stays open), else read.
+QByteArray FileBytes(QFile& file);
 
 // A name table that gives a face the family and style names, in English for
 // Windows with Unicode (which every reader of fonts takes).

@@ -73,10 +73,7 @@ std::vector<Registered>& RegisteredFaces() {
 std::pair<int, bool> WeightAndItalic(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {0, false};
-    const uchar* mapped = file.map(0, file.size());
-    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                             static_cast<qsizetype>(file.size()))
-                                   : file.readAll();
+    const QByteArray data = FileBytes(file);
     const QByteArray os2 = FontTable(data, "OS/2");
     return {ReadU16(os2, kWeightClassOffset),
             (ReadU16(os2, kSelectionOffset) & kSelectionItalic) != 0};

@@ -65,10 +65,7 @@ std::optional<MatchedFace> FaceFromFile(const QFont& request, std::span<const ch
     if (!registered) return std::nullopt;
     QFile file(registered->path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const uchar* mapped = file.map(0, file.size());
-    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                             static_cast<qsizetype>(file.size()))
-                                   : file.readAll();
+    const QByteArray data = FileBytes(file);
     const QByteArray hdmx = FontTable(data, "hdmx");
     MatchedFace face{ReadFontFile(data, tags), QByteArray(hdmx.data(), hdmx.size()),
                      registered->family,       registered->style,
