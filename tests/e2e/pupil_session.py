@@ -14,12 +14,12 @@ Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 import subprocess
 import sys
 
-from xsession import (Screen, check, close_window, run_on_display, running, type_keys,
-                      wait_for, wait_for_exit, wait_for_window, xdotool)
+from xsession import (MONEY_GREEN, Screen, check, close_window, maroon, red, run_on_display,
+                      running, type_keys, wait_for, wait_for_exit, wait_for_window,
+                      window_geometry, xdotool)
 
 # Without a window manager there is no frame: the client area is the window.
 WINDOW = (197, 121, 785, 387)
-MONEY_GREEN = (0xC0, 0xDC, 0xC0)
 EMPTY_SPOT = (400, 120)  # client coordinates, between the sentence and the fields
 LBL4 = (280, 225, 250, 19)  # left, top, room to the right, height
 LBL5 = (200, 276, 350, 20)
@@ -37,20 +37,11 @@ def rightmost(image, area, is_colour):
     return max(found) - WINDOW[0] if found else None
 
 
-def red(rgb):
-    return rgb[0] > 200 and rgb[1] < 80 and rgb[2] < 80
-
-
-def maroon(rgb):
-    return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
-
-
 def session(env, display_name, project1, screenshot):
     with running([project1], env) as program:
         window = wait_for_window(program, env)
-        geometry = xdotool(env, "getwindowgeometry", str(window))
-        check("Position: 197,121" in geometry and "Geometry: 785x387" in geometry,
-              "window geometry: " + geometry)
+        geometry = window_geometry(env, window)
+        check(geometry == WINDOW, "window geometry: %r" % (geometry,))
 
         screen = Screen(env)
         first = wait_for("the first paint",

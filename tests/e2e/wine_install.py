@@ -29,8 +29,9 @@ import tempfile
 import time
 import zipfile
 
-from xsession import (TITLE, Screen, check, close_window, run_on_display, running, wait_for,
-                      wait_for_exit, wait_for_window, xdotool)
+from wineprefix import WinePrefix
+from xsession import (MONEY_GREEN, TITLE, Screen, check, close_window, run_on_display, wait_for,
+                      wait_for_exit, wait_for_window, window_geometry)
 
 NAME = "Тепловые явления"
 PUBLISHER = "Teplovye Yavleniya developers"
@@ -44,15 +45,8 @@ START_MENUS = (os.path.join("drive_c", "ProgramData", "Microsoft", "Windows", "S
 UNPACKED = os.path.join("drive_c", "users", "Public", "Рабочий стол", "Тепловые явления для 7 Б")
 
 
-class Wine:
-    def __init__(self, scripts, folder, env):
-        self.prefix = folder
-        # winemenubuilder would copy the Start menu into the Linux desktop's.
-        self.env = dict(env, WINEPREFIX=folder, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-        made = subprocess.run([os.path.join(scripts, "wine-prefix"), folder], env=self.env,
-                              capture_output=True, text=True)
-        check(made.returncode == 0, "no Wine prefix: " + made.stderr[-2000:])
+class Wine(WinePrefix):
+    """A prefix of the test's own, with its files and its registry."""
 
     def path(self, relative):
         return os.path.join(self.prefix, relative)
@@ -62,11 +56,6 @@ class Wine:
         parts = relative.split(os.sep)
         check(parts[0] == "drive_c", "not on drive C: " + relative)
         return "C:\\" + "\\".join(parts[1:])
-
-    def run(self, *arguments, timeout=120):
-        done = subprocess.run(["wine", *arguments], env=self.env, capture_output=True,
-                              timeout=timeout)
-        return done.returncode, done.stdout.decode("utf-8", "replace")
 
     def msiexec(self, *arguments):
         code, _ = self.run("msiexec", *arguments, "/qn")
@@ -89,9 +78,6 @@ class Wine:
                 current[name[1:]] = value[1:-1] if value.startswith('"') else value
         return keys
 
-    def stop(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
-
 
 def entries(wine):
     """The installed programs' entries that are ours: {product code: values}."""
@@ -101,15 +87,13 @@ def entries(wine):
 
 
 def start_and_close(wine, program, screenshot=None):
-    with running(["wine", program], wine.env, stderr=subprocess.DEVNULL) as started:
+    with wine.start(program) as started:
         window = wait_for_window(started, wine.env, TITLE)
-        geometry = xdotool(wine.env, "getwindowgeometry", str(window))
-        x, y = (int(n) for n in geometry.split("Position: ")[1].split(" ")[0].split(","))
-        width, height = (int(n) for n in geometry.split("Geometry: ")[1].split()[0].split("x"))
+        x, y, width, height = window_geometry(wine.env, window)
         screen = Screen(wine.env)
         # An empty spot of the client area shows the window's colour once painted.
         wait_for("the first paint", lambda: screen.grab().pixel(x + 400, y + 120) ==
-                 (0xC0, 0xDC, 0xC0), program=started)
+                 MONEY_GREEN, program=started)
         if screenshot:
             screen.grab().crop(x, y, width, height).write_png(screenshot)
         close_window(wine.env["DISPLAY"], window)
@@ -149,7 +133,7 @@ def installed(wine, version, program, shortcut_info, screenshot=None):
     check(link, "no Start-menu entry " + NAME)
     code, said = wine.run(shortcut_info, wine.windows_path(link))
     check(code == 0, "the Start-menu entry is no shortcut")
-    target, folder, icon = said.replace("\r\n", "\n").split("\n")[:3]
+    target, folder, icon = said.split("\n")[:3]
     program_path = wine.windows_path(os.path.join(INSTALLED, "Project1.exe"))
     check(target.lower() == program_path.lower(), "the entry starts %r" % target)
     icon_file = icon.rsplit(",", 1)[0]

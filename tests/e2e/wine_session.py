@@ -31,11 +31,12 @@ import sys
 import tempfile
 import time
 
-from xsession import (Screen, check, close_window, run_on_display, running, type_keys,
-                      wait_for, wait_for_exit, wait_for_window, xdotool)
+from wineprefix import WinePrefix
+from xsession import (MONEY_GREEN, Screen, check, close_window, maroon, red, run_on_display,
+                      type_keys, wait_for, wait_for_exit, wait_for_window, window_geometry,
+                      xdotool)
 
 FRAME = (197, 121, 785, 387)
-MONEY_GREEN = (0xC0, 0xDC, 0xC0)
 WHITE = (0xFF, 0xFF, 0xFF)
 EMPTY_SPOT = (400, 120)  # client coordinates, between the sentence and the fields
 LBL4 = (280, 225, 250, 19)  # left, top, room to the right, height
@@ -45,14 +46,6 @@ LBL5 = (200, 276, 350, 20)
 OVER_THE_SENTENCE = ((88, 185), (556, 601), (664, 705))
 ROOM = 5
 EMPTY_MASS = "'' is not a valid floating point value."
-
-
-def red(rgb):
-    return rgb[0] > 200 and rgb[1] < 80 and rgb[2] < 80
-
-
-def maroon(rgb):
-    return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
 
 
 def ink(rgb):
@@ -115,34 +108,19 @@ class Client:
         return max(found) if found else None
 
 
-class Wine:
-    """A Wine prefix of the session's own: its programs, its box reader, its end."""
-
-    def __init__(self, scripts, folder, env, dpi):
-        self.scripts = scripts
-        self.env = dict(env, WINEPREFIX=folder, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
-        made = subprocess.run([os.path.join(scripts, "wine-prefix"), folder, str(dpi)],
-                              env=self.env, capture_output=True, text=True)
-        check(made.returncode == 0, "no Wine prefix: " + made.stderr[-2000:])
-
-    def start(self, program):
-        return running(["wine", program], self.env, stderr=subprocess.DEVNULL)
+class Wine(WinePrefix):
+    """A prefix of the session's own, with its box reader and its end."""
 
     def box(self, box_text, caption):
         """The text and the buttons of the box of that caption; None if none comes."""
-        read = subprocess.run(["wine", box_text, caption], env=self.env, capture_output=True,
-                              timeout=60)
-        if read.returncode != 0:
+        code, said = self.run(box_text, caption, timeout=60)
+        if code != 0:
             return None
-        lines = read.stdout.decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
+        lines = said.split("\n")
         return {"text": lines[0], "buttons": int(lines[1])}
 
     def end_session(self):
         subprocess.run(["wineboot", "-e"], env=self.env, capture_output=True, timeout=60)
-
-    def stop(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
 
 
 def shown(wine, program):
@@ -150,12 +128,10 @@ def shown(wine, program):
     window = wait_for_window(program, wine.env)
     # Without a window manager nothing gives the window the input focus.
     xdotool(wine.env, "windowfocus", "--sync", str(window))
-    geometry = xdotool(wine.env, "getwindowgeometry", str(window))
-    position = geometry.split("Position: ")[1].split(" ")[0].split(",")
-    size = geometry.split("Geometry: ")[1].split()[0].split("x")
-    x, y, width, height = int(position[0]), int(position[1]), int(size[0]), int(size[1])
+    x, y, width, height = window_geometry(wine.env, window)
     check(x == FRAME[0] and width == FRAME[2] and y > FRAME[1] and
-          y + height == FRAME[1] + FRAME[3], "the window's place and size: " + geometry)
+          y + height == FRAME[1] + FRAME[3],
+          "the window's place and size: %r" % ((x, y, width, height),))
     client = Client(Screen(wine.env), (x, y))
     wait_for("the first paint", lambda: client.grab().pixel(*EMPTY_SPOT) == MONEY_GREEN,
              program=program)

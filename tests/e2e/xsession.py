@@ -13,6 +13,17 @@ import time
 import zlib
 
 TITLE = "Тепловые явления"
+MONEY_GREEN = (0xC0, 0xDC, 0xC0)  # the window's colour
+
+
+def red(rgb):
+    """The verdict's colour, antialiased."""
+    return rgb[0] > 200 and rgb[1] < 80 and rgb[2] < 80
+
+
+def maroon(rgb):
+    """The correct answer's colour, antialiased."""
+    return 100 <= rgb[0] <= 150 and rgb[1] < 40 and rgb[2] < 40
 
 
 class Failure(Exception):
@@ -147,6 +158,14 @@ def wait_for_window(program, env, title=TITLE, timeout=20.0):
             watcher.kill()
         watcher.wait()
         watcher.stdout.close()
+
+
+def window_geometry(env, window):
+    """Where a window is on the screen: x, y, width, height."""
+    geometry = xdotool(env, "getwindowgeometry", str(window))
+    x, y = (int(n) for n in geometry.split("Position: ")[1].split(" ")[0].split(","))
+    width, height = (int(n) for n in geometry.split("Geometry: ")[1].split()[0].split("x"))
+    return x, y, width, height
 
 
 def xdotool(env, *arguments):
