@@ -1,5 +1,6 @@
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 
@@ -18,6 +19,16 @@ void* LoadConfiguration(void*) {
     // Thread-safe: the first of several callers to finish keeps its result.
     FcInit();
     return nullptr;
+}
+
+// Any processor the program may use but the one start-up runs on. A thread
+// made now lands on its maker's processor and takes turns with it there, so
+// that the loading would add to the start rather than overlap it.
+bool OtherProcessors(cpu_set_t& others) {
+    const int current = sched_getcpu();
+    if (current < 0 || sched_getaffinity(0, sizeof others, &others) != 0) return false;
+    CPU_CLR(current, &others);
+    return CPU_COUNT(&others) > 0;
 }
 
 }  // namespace
@@ -40,6 +51,8 @@ FontSystemWarmUp::FontSystemWarmUp() {
         return;
     }
     pthread_attr_setstack(&attributes, loading->stack, kStackSize);
+    cpu_set_t others;
+    if (OtherProcessors(others)) pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
     // Signals are the main thread's to take.
     sigset_t all, previous;
     sigfillset(&all);
