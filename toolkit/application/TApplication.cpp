@@ -1,12 +1,11 @@
 #include "toolkit/application/TApplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "toolkit/controls/Guard.h"
 #include "toolkit/graphics/FontMetrics.h"
 #include "toolkit/graphics/FontSystem.h"
+#include "toolkit/graphics/XpmImage.h"
 
 namespace toolkit {
 
@@ -43,15 +43,13 @@ class GuardedApplication : public QApplication {
     }
 };
 
-// MAINICON is an XPM, which Qt reads itself: a PNG would bring libpng's and
-// zlib's pages in for 32 by 32 pixels. A reader left to find the format
-// itself loads every image plug-in to ask whether it reads the file first.
+// MAINICON is an XPM, read by our own reader: a PNG would bring libpng's and
+// zlib's pages in for 32 by 32 pixels, and Qt's reader its plug-in search.
 QIcon LoadIcon() {
-    const QString path = QStringLiteral(":/icons/MAINICON.xpm");
-    if (!QFile::exists(path)) return {};  // a program built without the icon
-    QImageReader reader(path, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QResource resource(QStringLiteral(":/icons/MAINICON.xpm"));
+    if (!resource.isValid()) return {};  // a program built without the icon
+    // Stored as it is: the text is read where the program file carries it.
+    return QIcon(QPixmap::fromImage(ReadXpm(resource.uncompressedData())));
 }
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
