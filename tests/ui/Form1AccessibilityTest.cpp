@@ -319,9 +319,9 @@ std::string WithReplaced(std::string text, const std::string& from, const std::s
 // A stored name is said instead of the caption, so a new caption is not
 // announced; a name or description that is no text fails the reading.
 TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
-    const std::string text =
-        WithReplaced(toolkit::FindDescription("TForm1"), "    AccessibleDescription = 'Итог",
-                     "    AccessibleName = 'итог проверки'\n    AccessibleDescription = 'Итог");
+    const std::string text = WithReplaced(
+        toolkit::FindDescription("TForm1").toStdString(), "    AccessibleDescription = 'Итог",
+        "    AccessibleName = 'итог проверки'\n    AccessibleDescription = 'Итог");
     TForm1 form;
     std::vector<Heard> heard;
     {
@@ -354,9 +354,10 @@ TEST(Form1AccessibilityDescription, AStoredLabelNameReplacesTheCaption) {
         TForm1 damaged;
         std::string message = "no failure";
         try {
-            damaged.ApplyDescription(toolkit::ParseDescription(WithReplaced(
-                                         toolkit::FindDescription("TForm1"), c.from, c.to)),
-                                     96);
+            damaged.ApplyDescription(
+                toolkit::ParseDescription(
+                    WithReplaced(toolkit::FindDescription("TForm1").toStdString(), c.from, c.to)),
+                96);
         } catch (const rtl::EReadError& failure) {
             message = failure.Message();
         }

@@ -13,7 +13,7 @@
 namespace {
 
 std::string Damaged(const std::string& from, const std::string& to) {
-    std::string text = toolkit::FindDescription("TForm1");
+    std::string text = toolkit::FindDescription("TForm1").toStdString();
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);

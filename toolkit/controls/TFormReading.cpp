@@ -186,7 +186,8 @@ const PublishedClass& TForm::Published() {
 void TForm::Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-    ApplyDescription(ParseDescription(FindDescription(ClassName())), dpi);
+    const QByteArray text = FindDescription(ClassName());
+    ApplyDescription(ParseDescription(std::string_view(text.constData(), text.size())), dpi);
 }
 
 void TForm::ApplyDescription(const DescriptionObject& description, int screenDpi) {

@@ -1,6 +1,6 @@
 #include "toolkit/description/Reader.h"
 
-#include <QFile>
+#include <QResource>
 #include <exception>
 #include <new>
 #include <set>
@@ -76,13 +76,14 @@ void ReadDescription(TRootObject& root, const DescriptionObject& description) {
     Guarded(description.name, "", [&] { root.EndReading(); });
 }
 
-std::string FindDescription(std::string_view className) {
-    QFile resource(QStringLiteral(":/descriptions/") +
-                   QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())));
-    if (!resource.open(QIODevice::ReadOnly)) {
+QByteArray FindDescription(std::string_view className) {
+    const QResource resource(
+        QStringLiteral(":/descriptions/") +
+        QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())));
+    if (!resource.isValid() || !resource.data()) {  // none, or a folder
         throw rtl::EResNotFound("Resource " + std::string(className) + " not found");
     }
-    return resource.readAll().toStdString();
+    return resource.uncompressedData();
 }
 
 }  // namespace toolkit

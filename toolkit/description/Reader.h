@@ -3,6 +3,7 @@
 // the properties that its class declares, and knows no class of its own.
 #pragma once
 
+#include <QByteArray>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ void ReadDescription(TRootObject& root, const DescriptionObject& description);
 
 // The description text stored for a class, from the resource
 // ":/descriptions/<class>". Throws rtl::EResNotFound "Resource <class> not found".
-std::string FindDescription(std::string_view className);
+// A resource stored as it is is not copied: the text is where the program
+// file carries it.
+QByteArray FindDescription(std::string_view className);
 
 }  // namespace toolkit
