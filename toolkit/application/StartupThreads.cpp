@@ -1,11 +1,12 @@
 #include "toolkit/application/StartupThreads.h"
 
-#include <QAccessible>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <memory>
 #include <system_error>
 #include <thread>
+
+#include "toolkit/application/AccessibilityBus.h"
 
 namespace toolkit {
 
@@ -43,7 +44,8 @@ bool StartQtThreads() {
     pool->setExpiryTimeout(-1);
     if (!PoolThreadRuns(*pool, kThreadStart)) return false;
     if (!CanStartThread()) return false;
-    QAccessible::isActive();  // brings up the bridge and its thread
+    // The bridge's thread, started by the pool's right after the trial.
+    ConnectAccessibilityBusAhead(*pool);
     return true;
 }
 

@@ -1,0 +1,16 @@
+// Where screen readers are reached through a message bus, the connection to
+// it is made ahead, on a pool thread, while start-up goes on.
+#pragma once
+
+class QThreadPool;
+
+namespace toolkit {
+
+// Linux: the accessibility bridge asks the session bus for the screen
+// readers' bus when it comes up; connecting (or finding no session bus)
+// takes milliseconds that the main thread would otherwise wait out. Started
+// here on `pool`, the bridge later finds the connection made or being made.
+// Windows: screen readers ask the window itself; nothing to do.
+void ConnectAccessibilityBusAhead(QThreadPool& pool);
+
+}  // namespace toolkit

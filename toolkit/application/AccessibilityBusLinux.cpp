@@ -1,0 +1,12 @@
+#include <QDBusConnection>
+#include <QThreadPool>
+
+#include "toolkit/application/AccessibilityBus.h"
+
+namespace toolkit {
+
+void ConnectAccessibilityBusAhead(QThreadPool& pool) {
+    pool.start([] { QDBusConnection::sessionBus(); });
+}
+
+}  // namespace toolkit

@@ -1,0 +1,7 @@
+#include "toolkit/application/AccessibilityBus.h"
+
+namespace toolkit {
+
+void ConnectAccessibilityBusAhead(QThreadPool&) {}
+
+}  // namespace toolkit
