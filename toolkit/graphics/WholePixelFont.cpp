@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "toolkit/graphics/FontFile.h"
@@ -211,7 +212,10 @@ QString RegisterCopy(const QFont& request) {
         MarkRegularWeight(face->file);
         style = QStringLiteral("Regular");
     }
-    const QString family = QStringLiteral("%1 %2 @%3px").arg(face->family, face->style).arg(ppem);
+    // QString::arg would format the size by the user's locale, whose tables
+    // are pages of their own brought in for this alone.
+    const QString family = face->family + QLatin1Char(' ') + face->style + QLatin1String(" @") +
+                           QString::number(ppem) + QLatin1String("px");
     face->file.tables[QByteArrayLiteral("name")] = NameTable(family, style);
     const QByteArray data = face->file.ToData();
     face.reset();  // the tables, before Qt reads the copy
@@ -229,12 +233,9 @@ QFont WholePixelFont(const QFont& request) {
     if (font.pixelSize() <= 0) return font;
     // One copy a face and size for the life of the program, like the faces
     // the system registers.
-    static std::map<QString, QString> copies;
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(request.family())
-                            .arg(request.pixelSize())
-                            .arg(request.weight())
-                            .arg(request.italic());
+    static std::map<std::tuple<QString, int, int, bool>, QString> copies;
+    const auto key =
+        std::make_tuple(request.family(), request.pixelSize(), request.weight(), request.italic());
     auto found = copies.find(key);
     if (found == copies.end()) found = copies.emplace(key, RegisterCopy(font)).first;
     if (found->second.isEmpty()) return font;
