@@ -436,7 +436,8 @@ std::string Number(double value) {
     const long long hundredths = std::llround(value * 100);
     const long long whole = std::llabs(hundredths) / 100;
     const long long fraction = std::llabs(hundredths) % 100;
-    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(whole);
     if (fraction != 0) {
         text += '.';
         text += char('0' + fraction / 10);
