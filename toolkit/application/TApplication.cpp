@@ -1,6 +1,5 @@
 #include "toolkit/application/TApplication.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -110,9 +109,6 @@ TApplication::TApplication(int& argc, char** argv) {
             }
         }
     }
-    // The screen readers' bridge, up before any form exists; its bus is
-    // connected by now, or being connected, on the pool's thread.
-    QAccessible::isActive();
 }
 
 // The members end after this, in reverse order: the translator (which takes

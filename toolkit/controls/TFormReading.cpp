@@ -1,6 +1,7 @@
 // How a form reads its description: the window's published properties, the
 // controls it creates by class and binds to its fields, and what takes
 // effect once everything is read (scaling, tab order, frame, showing).
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -245,7 +246,12 @@ void TForm::EndReading() {
     FollowReadings(*this);
     ArrangeTabOrder();
     SetDesignedFrame(reading_.frame);
-    if (reading_.visible) show();
+    if (reading_.visible) {
+        // The screen readers' bridge comes up as late as it may: before the
+        // window shows, so that they hear it appear.
+        QAccessible::isActive();
+        show();
+    }
 }
 
 void TForm::Scale() {
