@@ -40,6 +40,7 @@ constexpr int kMaxpNumGlyphs = 4;
 constexpr int kOs2WeightClass = 4;
 constexpr int kOs2FsSelection = 62;
 constexpr int kHdmxRecords = 8;
+constexpr int kPostHeaderSize = 32;
 
 constexpr std::uint16_t kMacStyleBold = 1 << 0;
 constexpr std::uint16_t kFsSelectionBold = 1 << 5;
@@ -165,6 +166,17 @@ void RoundAdvances(FontFile& file, const QByteArray& hdmx, int ppem) {
     SetAdvances(file, pixels, ppem);
 }
 
+// Text is drawn by glyph index: the glyphs' names (which format 2 of 'post'
+// spells out, a tenth of the copy) go, and the header's underline and pitch
+// stay, as format 3 keeps them.
+void DropGlyphNames(FontFile& file) {
+    QByteArray* post = file.Table("post");
+    if (!post || post->size() < kPostHeaderSize) return;
+    post->truncate(kPostHeaderSize);
+    WriteU16(*post, 0, 3);
+    WriteU16(*post, 2, 0);
+}
+
 void MarkRegularWeight(FontFile& file) {
     if (QByteArray* os2 = file.Table("OS/2")) {
         WriteU16(*os2, kOs2WeightClass, kWeightRegular);
@@ -207,6 +219,7 @@ QString RegisterCopy(const QFont& request) {
     // Told from the face's own outlines, before its units may be made finer.
     const bool thicken = request.weight() >= QFont::Bold && OnlyCalledBold(*face, request);
     RoundAdvances(face->file, face->hdmx, ppem);
+    DropGlyphNames(face->file);
     QString style = face->style;
     if (thicken) {
         MarkRegularWeight(face->file);

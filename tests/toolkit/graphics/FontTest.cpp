@@ -100,6 +100,24 @@ TEST(WholePixelFont, FinerUnitsDrawTheSameGlyphs) {
     }
 }
 
+// The copy leaves out the glyphs' names, not the underline that the face
+// places and weighs, in its own units and in finer ones.
+TEST(WholePixelFont, UnderlinesAsTheFaceDoes) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "no Tahoma";
+    for (const int pixels : {16, 48}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(pixels);
+            SCOPED_TRACE(bold);
+            QFont request = Request(QStringLiteral("Tahoma"), pixels, bold);
+            const QFontMetricsF copy(toolkit::WholePixelFont(request));
+            request.setHintingPreference(QFont::PreferNoHinting);
+            const QFontMetricsF face(request);
+            EXPECT_EQ(copy.underlinePos(), face.underlinePos());
+            EXPECT_EQ(copy.lineWidth(), face.lineWidth());
+        }
+    }
+}
+
 TEST(WholePixelFont, KeepsTheRequestsStyleAndFallsBackWithoutAPixelSize) {
     QFont request = Request(QStringLiteral("DejaVu Sans"), 16, false);
     request.setUnderline(true);
