@@ -34,16 +34,26 @@ def limited(mebibytes):
     return apply
 
 
+def watch_for_window(program, env):
+    return subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                             str(program.pid), "--name", "^" + TITLE + "$"], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def wait_for_window_or_end(program, env, seconds):
     """Watches for the window through one X connection (xdotool --sync): an X
     server refuses a connection now and then while clients come and go
-    quickly, and polling with a new connection each time would be such churn."""
-    watcher = subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                str(program.pid), "--name", "^" + TITLE + "$"], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    quickly, and polling with a new connection each time would be such churn.
+    A watcher that was refused (it ends without having found the window) is
+    started again."""
+    watcher = watch_for_window(program, env)
     try:
         deadline = time.monotonic() + seconds
-        while program.poll() is None and watcher.poll() is None and time.monotonic() < deadline:
+        while program.poll() is None and time.monotonic() < deadline:
+            if watcher.poll() == 0:
+                break
+            if watcher.poll() is not None:
+                watcher = watch_for_window(program, env)
             time.sleep(0.05)
     finally:
         if watcher.poll() is None:
