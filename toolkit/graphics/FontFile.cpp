@@ -64,6 +64,11 @@ QByteArray* FontFile::Table(const char* tag) {
     return found == tables.end() ? nullptr : &found->second;
 }
 
+const QByteArray* FontFile::Table(const char* tag) const {
+    const auto found = tables.find(QByteArray(tag));
+    return found == tables.end() ? nullptr : &found->second;
+}
+
 QByteArray FontTable(const QByteArray& fontData, const char* tag) {
     const int count = ReadU16(fontData, 4);
     for (int i = 0; i < count; ++i) {

@@ -19,6 +19,7 @@ struct FontFile {
     std::map<QByteArray, QByteArray> tables;
 
     QByteArray* Table(const char* tag);
+    const QByteArray* Table(const char* tag) const;
     // The font file: directory, then each table on a four-byte boundary.
     QByteArray ToData() const;
 };
@@ -40,6 +41,20 @@ QByteArray FileBytes(QFile& file);
 // A name table that gives a face the family and style names, in English for
 // Windows with Unicode (which every reader of fonts takes).
 QByteArray NameTable(const QString& family, const QString& style);
+
+// Offsets of the fields that more than one reader of the tables uses, by
+// table; the further fields that the copies in finer units scale are listed
+// where they are scaled.
+inline constexpr int kHeadUnitsPerEm = 18;
+inline constexpr int kHeadMacStyle = 44;
+inline constexpr int kHeadIndexToLocFormat = 50;
+inline constexpr int kHheaAdvanceWidthMax = 10;
+inline constexpr int kHheaNumberOfHMetrics = 34;
+inline constexpr int kMaxpNumGlyphs = 4;
+inline constexpr int kOs2WeightClass = 4;
+inline constexpr int kOs2FsSelection = 62;
+inline constexpr int kOs2WinAscent = 74;
+inline constexpr int kOs2WinDescent = 76;
 
 // Big-endian fields of a table; reads outside it give 0, writes outside it
 // are dropped, as the tables come from files that may be short.

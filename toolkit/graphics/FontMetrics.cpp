@@ -21,17 +21,13 @@ struct WinMetrics {
     int descent;
 };
 
-// Offsets of usWinAscent and usWinDescent in the OS/2 table.
-constexpr int kWinAscentOffset = 74;
-constexpr int kWinDescentOffset = 76;
-
 WinMetrics Measure(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-    if (os2.size() >= kWinDescentOffset + 2 && raw.unitsPerEm() > 0) {
+    if (os2.size() >= kOs2WinDescent + 2 && raw.unitsPerEm() > 0) {
         const double scale = raw.pixelSize() / raw.unitsPerEm();
-        return {static_cast<int>(std::lround(ReadU16(os2, kWinAscentOffset) * scale)),
-                static_cast<int>(std::lround(ReadU16(os2, kWinDescentOffset) * scale))};
+        return {static_cast<int>(std::lround(ReadU16(os2, kOs2WinAscent) * scale)),
+                static_cast<int>(std::lround(ReadU16(os2, kOs2WinDescent) * scale))};
     }
     const QFontMetrics metrics(font);
     return {metrics.ascent(), metrics.descent()};
@@ -52,9 +48,6 @@ int TextWidth(const QFont& font, const QString& text) {
 
 namespace {
 
-// Offsets in the OS/2 table (big-endian uint16).
-constexpr int kWeightClassOffset = 4;
-constexpr int kSelectionOffset = 62;
 constexpr std::uint16_t kSelectionItalic = 1 << 0;
 
 struct Registered {
@@ -75,8 +68,7 @@ std::pair<int, bool> WeightAndItalic(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return {0, false};
     const QByteArray data = FileBytes(file);
     const QByteArray os2 = FontTable(data, "OS/2");
-    return {ReadU16(os2, kWeightClassOffset),
-            (ReadU16(os2, kSelectionOffset) & kSelectionItalic) != 0};
+    return {ReadU16(os2, kOs2WeightClass), (ReadU16(os2, kOs2FsSelection) & kSelectionItalic) != 0};
 }
 
 }  // namespace

@@ -10,19 +10,14 @@ namespace toolkit {
 
 namespace {
 
-// Fields in font units, by table and offset.
-constexpr int kHeadUnitsPerEm = 18;
-constexpr int kHeadBounds[] = {36, 38, 40, 42};  // xMin, yMin, xMax, yMax
-constexpr int kHeadIndexToLocFormat = 50;
+// Fields in font units, by table and offset, beside those in FontFile.h.
+constexpr int kHeadBounds[] = {36, 38, 40, 42};           // xMin, yMin, xMax, yMax
 constexpr int kHheaSigned[] = {4, 6, 8, 12, 14, 16, 22};  // ascender ... caretOffset
-constexpr int kHheaAdvanceWidthMax = 10;
-constexpr int kHheaNumberOfHMetrics = 34;
-constexpr int kMaxpNumGlyphs = 4;
 constexpr int kOs2Signed[] = {2,  10, 12, 14, 16, 18, 20,
                               22, 24, 26, 28, 68, 70, 72};  // xAvgCharWidth ... sTypoLineGap
-constexpr int kOs2Unsigned[] = {74, 76};                    // usWinAscent, usWinDescent
-constexpr int kOs2Version2Signed[] = {86, 88};              // sxHeight, sCapHeight
-constexpr int kPostSigned[] = {8, 10};                      // underline position, thickness
+constexpr int kOs2Unsigned[] = {kOs2WinAscent, kOs2WinDescent};
+constexpr int kOs2Version2Signed[] = {86, 88};  // sxHeight, sCapHeight
+constexpr int kPostSigned[] = {8, 10};          // underline position, thickness
 
 // A failure to read or fit a value; the caller keeps the file as it was.
 struct Unfit {};

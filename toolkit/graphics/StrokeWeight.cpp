@@ -39,15 +39,15 @@ class Outlines {
   public:
     explicit Outlines(const FontFile& file) {
         auto table = [&file](const char* tag) {
-            const auto found = file.tables.find(QByteArray(tag));
-            return found == file.tables.end() ? QByteArray() : found->second;
+            const QByteArray* found = file.Table(tag);
+            return found ? *found : QByteArray();
         };
         cmap_ = table("cmap");
         glyf_ = table("glyf");
         loca_ = table("loca");
         const QByteArray head = table("head");
-        unitsPerEm_ = ReadU16(head, 18);
-        longOffsets_ = ReadU16(head, 50) != 0;
+        unitsPerEm_ = ReadU16(head, kHeadUnitsPerEm);
+        longOffsets_ = ReadU16(head, kHeadIndexToLocFormat) != 0;
         FindCharacterMap();
     }
 

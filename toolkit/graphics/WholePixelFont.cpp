@@ -32,13 +32,6 @@ constexpr const char* kCopiedTables[] = {
 };
 
 // Offsets of the fields this copy reads or changes.
-constexpr int kHeadUnitsPerEm = 18;
-constexpr int kHeadMacStyle = 44;
-constexpr int kHheaAdvanceWidthMax = 10;
-constexpr int kHheaNumberOfHMetrics = 34;
-constexpr int kMaxpNumGlyphs = 4;
-constexpr int kOs2WeightClass = 4;
-constexpr int kOs2FsSelection = 62;
 constexpr int kHdmxRecords = 8;
 constexpr int kPostHeaderSize = 32;
 
