@@ -16,9 +16,8 @@ import resource
 import signal
 import subprocess
 import sys
-import time
 
-from xsession import TITLE, Failure, check, find_windows, run_on_display
+from xsession import TITLE, Failure, await_window, check, find_windows, run_on_display
 
 # Address-space limits in MiB, from failing to enough.
 LIMITS = range(80, 155, 5)
@@ -34,39 +33,12 @@ def limited(mebibytes):
     return apply
 
 
-def watch_for_window(program, env):
-    return subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                             str(program.pid), "--name", "^" + TITLE + "$"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def wait_for_window_or_end(program, env, seconds):
-    """Watches for the window through one X connection (xdotool --sync): an X
-    server refuses a connection now and then while clients come and go
-    quickly, and polling with a new connection each time would be such churn.
-    A watcher that was refused (it ends without having found the window) is
-    started again."""
-    watcher = watch_for_window(program, env)
-    try:
-        deadline = time.monotonic() + seconds
-        while program.poll() is None and time.monotonic() < deadline:
-            if watcher.poll() == 0:
-                break
-            if watcher.poll() is not None:
-                watcher = watch_for_window(program, env)
-            time.sleep(0.05)
-    finally:
-        if watcher.poll() is None:
-            watcher.kill()
-        watcher.wait()
-
-
 def run_under(project1, env, mebibytes):
     """How the run ended: 'report', 'failed', 'no display' or 'window'."""
     program = subprocess.Popen([project1], env=env, stderr=subprocess.PIPE, text=True,
                                preexec_fn=limited(mebibytes))
     try:
-        wait_for_window_or_end(program, env, 15)
+        await_window(program, env, TITLE, 15)
         if program.poll() is None:
             check(find_windows(env, TITLE, program.pid),
                   "%d MiB: neither ended nor showed its window" % mebibytes)

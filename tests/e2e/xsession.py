@@ -132,32 +132,46 @@ def find_windows(env, title, pid=None):
     return [int(window) for window in found.stdout.split()]
 
 
+def await_window(program, env, title=TITLE, timeout=20.0):
+    """The first visible window of `program` with that title; None when the
+    program ends first or the time is up. Watched through one X connection
+    that waits (xdotool --sync): an X server refuses a connection now and then
+    while clients come and go quickly, as polling with a new one each time
+    would make them. A watcher that was refused, and so ended without a
+    window, is started again."""
+    deadline = time.monotonic() + timeout
+    while program.poll() is None and time.monotonic() <= deadline:
+        watcher = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible",
+                                    "--pid", str(program.pid), "--name", "^" + title + "$"],
+                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   text=True)
+        try:
+            while watcher.poll() is None:
+                if program.poll() is not None or time.monotonic() > deadline:
+                    return None
+                time.sleep(0.02)
+            found = watcher.stdout.read().split()
+            if found:
+                return int(found[0])
+        finally:
+            if watcher.poll() is None:
+                watcher.kill()
+            watcher.wait()
+            watcher.stdout.close()
+        time.sleep(0.05)
+    return None
+
+
 def wait_for_window(program, env, title=TITLE, timeout=20.0):
-    """The first visible window of `program` with that title. Watched through
-    one X connection that waits (xdotool --sync): an X server refuses a
-    connection now and then while clients come and go quickly, as polling
-    with a new one each time would make them. Fails at once when the program
-    ends first."""
-    watcher = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                                str(program.pid), "--name", "^" + title + "$"], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    try:
-        deadline = time.monotonic() + timeout
-        while watcher.poll() is None:
-            if program.poll() is not None:
-                raise Failure("the program ended with exit code %d before its window %r "
-                              "appeared" % (program.returncode, title))
-            if time.monotonic() > deadline:
-                raise Failure("timed out waiting for the window " + repr(title))
-            time.sleep(0.02)
-        found = watcher.stdout.read().split()
-        check(found, "no window titled " + title)
-        return int(found[0])
-    finally:
-        if watcher.poll() is None:
-            watcher.kill()
-        watcher.wait()
-        watcher.stdout.close()
+    """The first visible window of `program` with that title, as await_window
+    finds it. Fails at once when the program ends first."""
+    window = await_window(program, env, title, timeout)
+    if window is not None:
+        return window
+    if program.poll() is not None:
+        raise Failure("the program ended with exit code %d before its window %r appeared"
+                      % (program.returncode, title))
+    raise Failure("timed out waiting for the window " + repr(title))
 
 
 def window_geometry(env, window):
