@@ -24,8 +24,7 @@ TEST(Project1CommandLineWindows, HelpSpeaksTheLanguageOfTheUsersSettings) {
 
 TEST(Project1CommandLineWindows, AnAnswerThatCannotBeWrittenFails) {
     for (const char* request : {"--help", "--version"}) {
-        ProgramRun run{{request}, WithoutDisplay({})};
-        run.outputClosed = true;
+        const ProgramRun run{{request}, WithoutDisplay({}), Output::kClosedPipe};
         EXPECT_EQ(RunProgram(HEAT_PROJECT1, run).status, 1) << request;
     }
 }
