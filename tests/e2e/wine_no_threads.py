@@ -35,12 +35,22 @@ REPORT = "Exception EOutOfMemory in module Project1.exe at "
 MOST_MORE_TASKS = 60
 
 
+def tasks_of(uid):
+    """The threads of every process of that user now, as RLIMIT_NPROC counts them."""
+    count = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.stat("/proc/" + pid).st_uid == uid:
+                count += len(os.listdir("/proc/%s/task" % pid))
+        except OSError:
+            pass  # ended meanwhile
+    return count
+
+
 def free_user():
     """A user id without a process, for the runs of one test."""
     for uid in range(200000 + os.getpid() % 50000, 300000):
-        listed = subprocess.run(["ps", "-u", str(uid), "-o", "pid="], capture_output=True,
-                                text=True)
-        if not listed.stdout.strip():
+        if tasks_of(uid) == 0:
             return uid
     raise RuntimeError("no free user id")
 
@@ -68,9 +78,7 @@ class OtherUser(WinePrefix):
         self.desktop = None
 
     def tasks(self):
-        listed = subprocess.run(["ps", "-L", "-u", str(self.uid), "-o", "lwp="],
-                                capture_output=True, text=True)
-        return len(listed.stdout.split())
+        return tasks_of(self.uid)
 
     def start_services(self):
         """The wineserver, kept, Wine's services and its desktop, started
