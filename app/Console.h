@@ -7,10 +7,11 @@
 namespace app {
 
 // Writes UTF-8 text; false when it could not all be written (a full disk, a
-// closed pipe, no output at all). On Windows a program for the desktop has
-// no console of its own: the text goes to the console it was started from,
-// in UTF-16 so that Cyrillic shows whatever its code page, or, redirected,
-// to the pipe or file as UTF-8.
+// closed pipe, no output at all). On Windows a console gets the text in
+// UTF-16, so that Cyrillic shows whatever its code page; a pipe, a file or a
+// device (NUL) gets it as UTF-8. A program for the desktop started from a
+// console without redirection has no standard output: the text goes to that
+// console.
 bool WriteOut(std::string_view text);
 
 }  // namespace app

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     } catch (const std::exception& failure) {
-        // The platform itself could not come up: reported without a box.
-        toolkit::ReportStartupFailure(failure);
+        // The platform itself could not come up: reported without Qt.
+        toolkit::ReportStartupFailureWithoutQt(failure);
         return 1;
     }
     return 0;

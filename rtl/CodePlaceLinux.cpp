@@ -10,8 +10,7 @@ std::optional<CodePlace> CodePlaceOf(const void* address) {
     // its load address (dli_fbase).
     Dl_info info{};
     if (!address || !dladdr(address, &info) || !info.dli_fname) return std::nullopt;
-    std::string module = *info.dli_fname ? info.dli_fname : ProgramFilePath();
-    module = module.substr(module.rfind('/') + 1);
+    const std::string module = FileNameOf(*info.dli_fname ? info.dli_fname : ProgramFilePath());
     return CodePlace{module, reinterpret_cast<std::uintptr_t>(address) -
                                  reinterpret_cast<std::uintptr_t>(info.dli_fbase)};
 }

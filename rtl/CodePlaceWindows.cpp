@@ -1,4 +1,5 @@
 #include "rtl/CodePlace.h"
+#include "rtl/ProgramFile.h"
 #include "rtl/WindowsText.h"
 
 namespace rtl {
@@ -10,10 +11,9 @@ std::optional<CodePlace> CodePlaceOf(const void* address) {
                                         static_cast<LPCWSTR>(address), &module)) {
         return std::nullopt;
     }
-    const std::string path = Utf8(ModuleFilePath(module));
     // A module's handle is the address it was loaded at.
     return CodePlace{
-        path.substr(path.find_last_of("\\/") + 1),
+        FileNameOf(Utf8(ModuleFilePath(module))),
         reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module)};
 }
 

@@ -15,10 +15,8 @@ std::string ProgramFilePath() {
     return path;
 }
 
-std::string ProgramFileName() {
-    const std::string path = ProgramFilePath();
-    const std::string name = path.substr(path.rfind('/') + 1);
-    return name.empty() ? std::string("Project1") : name;
+std::string FileNameOf(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
 }
 
 }  // namespace rtl

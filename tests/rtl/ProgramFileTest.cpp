@@ -17,4 +17,26 @@ TEST(ProgramFile, IsTheRunningProgram) {
     EXPECT_TRUE(separator == '/' || separator == '\\') << path;
 }
 
+// Each system's folder separators: Linux's "/" alone, Windows' "\" and "/".
+TEST(ProgramFile, FileNameIsCutAtTheSystemsLastSeparator) {
+    const struct {
+        const char* path;
+        const char* onLinux;
+        const char* onWindows;
+    } cases[] = {
+        {"/usr/bin/heat", "heat", "heat"},
+        {"/opt/v1.2/Project1", "Project1", "Project1"},
+        {"Project1", "Project1", "Project1"},
+        {"/usr/bin/", "", ""},
+        {"", "", ""},
+        {"C:\\Школа\\PUPIL.EXE", "C:\\Школа\\PUPIL.EXE", "PUPIL.EXE"},
+        {"Z:/work/a\\b.exe", "a\\b.exe", "b.exe"},
+        {"\\\\server\\share\\c/d.exe", "d.exe", "d.exe"},
+        {"/tmp/a\\", "a\\", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rtl::FileNameOf(c.path), HEAT_WINDOWS ? c.onWindows : c.onLinux) << c.path;
+    }
+}
+
 }  // namespace

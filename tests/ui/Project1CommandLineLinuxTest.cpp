@@ -1,5 +1,6 @@
 // The built program's help on Linux: in the language of the locale, as Qt
-// chooses its own texts' language; an answer lost on a full disk fails.
+// chooses its own texts' language; an answer lost on a full disk, or with
+// no standard output at all, fails.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,6 +42,10 @@ TEST(Project1CommandLineLinux, HelpSpeaksTheLanguageOfTheLocale) {
 }
 
 TEST(Project1CommandLineLinux, AnAnswerThatCannotBeWrittenFails) {
+    for (const char* request : {"--help", "--version"}) {
+        ProgramRun run{{request}, WithoutDisplay({}), Output::kNone};
+        EXPECT_EQ(RunProgram(HEAT_PROJECT1, run).status, 1) << request << " without output";
+    }
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     for (const char* request : {"--help", "--version"}) {
         const std::string command =

@@ -1,5 +1,6 @@
 // The built program's command line: --version and --help answered with exit
-// code 0 and without a display, the first request counting. (The help's
+// code 0 and without a display, into a pipe, a file or the null device, the
+// first request counting. (The help's
 // language and an answer that cannot be written differ by system; that every
 // other argument opens the window as always is an end-to-end test.)
 #include <gtest/gtest.h>
@@ -12,12 +13,25 @@
 
 namespace {
 
+// Wherever standard output goes, as a script redirects it.
 TEST(Project1CommandLine, VersionGivesTheNameAndVersion) {
-    const ProgramOutcome version =
-        RunProgram(HEAT_PROJECT1, {{"--version"}, WithoutDisplay({"LANG=ru_RU.UTF-8"})});
-    EXPECT_EQ(version.status, 0) << version.err;
-    EXPECT_EQ(version.out, std::string(HEAT_COMMAND) + " " + HEAT_VERSION + "\n");
-    EXPECT_EQ(version.err, "");
+    const std::string version = std::string(HEAT_COMMAND) + " " + HEAT_VERSION + "\n";
+    const struct {
+        Output output;
+        const char* where;
+        std::string answer;
+    } cases[] = {
+        {Output::kPipe, "a pipe", version},
+        {Output::kFile, "a file", version},
+        {Output::kNull, "the null device", ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramOutcome answer = RunProgram(
+            HEAT_PROJECT1, {{"--version"}, WithoutDisplay({"LANG=ru_RU.UTF-8"}), c.output});
+        EXPECT_EQ(answer.status, 0) << c.where << ": " << answer.err;
+        EXPECT_EQ(answer.out, c.answer) << c.where;
+        EXPECT_EQ(answer.err, "") << c.where;
+    }
 }
 
 TEST(Project1CommandLine, TheFirstRequestCountsAndOtherArgumentsAreIgnored) {

@@ -2,8 +2,8 @@
 
 namespace toolkit {
 
-QString ApplicationTitle(const QString& programPath) {
-    QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
+QString ApplicationTitle(const QString& fileName) {
+    QString name = fileName;
     const qsizetype stop = name.indexOf(QLatin1Char('.'));
     if (stop >= 0) name.truncate(stop);
     if (name.isEmpty()) return name;

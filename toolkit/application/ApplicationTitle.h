@@ -4,8 +4,9 @@
 
 namespace toolkit {
 
-// The program file's name after the last "/", cut at its first ".", every
-// character after the first lower-cased: /opt/MYPROG.EXE gives Myprog.
-QString ApplicationTitle(const QString& programPath);
+// The program file's name (without its folder, rtl::ProgramFileName) cut at
+// its first ".", every character after the first lower-cased: MYPROG.EXE
+// gives Myprog.
+QString ApplicationTitle(const QString& fileName);
 
 }  // namespace toolkit

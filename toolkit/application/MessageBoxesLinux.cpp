@@ -43,4 +43,6 @@ void ShowStartupFailureBox(const QString& text) {
     box.exec();
 }
 
+bool ShowStartupFailureBoxWithoutQt(const std::string&) noexcept { return false; }
+
 }  // namespace toolkit

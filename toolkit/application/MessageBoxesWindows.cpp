@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/WindowsText.h"
 #include "toolkit/application/MessageBoxes.h"
 
 namespace toolkit {
@@ -56,9 +57,23 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     for (const HWND window : disabled) EnableWindow(window, TRUE);
 }
 
+namespace {
+
+constexpr UINT kStartupFailureBox = MB_OK | MB_ICONERROR | MB_TASKMODAL;
+
+}  // namespace
+
 void ShowStartupFailureBox(const QString& text) {
-    MessageBoxW(nullptr, text.toStdWString().c_str(), L"Application Error",
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxW(nullptr, text.toStdWString().c_str(), L"Application Error", kStartupFailureBox);
+}
+
+bool ShowStartupFailureBoxWithoutQt(const std::string& text) noexcept {
+    try {
+        return MessageBoxW(nullptr, rtl::Utf16(text).c_str(), L"Application Error",
+                           kStartupFailureBox) != 0;
+    } catch (...) {
+        return false;  // no memory even for the text
+    }
 }
 
 }  // namespace toolkit

@@ -47,21 +47,33 @@ std::string StartupFailureReport(const std::exception& failure) {
 }
 
 void ReportStartupFailure(const std::exception& failure) noexcept {
-    std::string text;
-    // A box needs memory of its own; Qt may crash rather than fail without it.
+    // A box of Qt's needs memory of its own; Qt may crash rather than fail without it.
     const bool memoryExhausted = dynamic_cast<const std::bad_alloc*>(&failure) ||
                                  dynamic_cast<const rtl::EOutOfMemory*>(&failure);
+    if (QCoreApplication::instance() && !memoryExhausted) {
+        try {
+            ShowStartupFailureBox(QString::fromStdString(StartupFailureReport(failure)));
+            return;
+        } catch (...) {
+            // Memory may be exhausted, the very failure being reported.
+        }
+    }
+    ReportStartupFailureWithoutQt(failure);
+}
+
+void ReportStartupFailureWithoutQt(const std::exception& failure) noexcept {
+    std::string text;
     try {
         text = StartupFailureReport(failure);
-        if (QCoreApplication::instance() && !memoryExhausted) {
-            ShowStartupFailureBox(QString::fromStdString(text));
-            return;
-        }
     } catch (...) {
-        // Memory may be exhausted, the very failure being reported: the box
-        // could not be shown, the report goes to the terminal instead.
+        // Not even the report could be made: its message at least.
     }
-    if (text.empty()) text = failure.what();
+    if (text.empty()) {
+        std::fputs(failure.what(), stderr);
+        std::fputc('\n', stderr);
+        return;
+    }
+    if (ShowStartupFailureBoxWithoutQt(text)) return;
     std::fputs(text.c_str(), stderr);
     std::fputc('\n', stderr);
 }

@@ -20,8 +20,13 @@ std::string StartupFailureText(std::string_view className, std::string_view modu
 std::string StartupFailureReport(const std::exception& failure);
 
 // Shows the report for `failure` in a box without owner, captioned
-// "Application Error"; on the terminal where there is no application, where
-// memory is exhausted, or where the box cannot be made.
+// "Application Error"; where there is no application or memory is
+// exhausted, as ReportStartupFailureWithoutQt does.
 void ReportStartupFailure(const std::exception& failure) noexcept;
+
+// Shows the report where Qt's box cannot be: in the system's box where it
+// needs nothing of Qt (Windows), else, or where that box cannot be made,
+// on the terminal.
+void ReportStartupFailureWithoutQt(const std::exception& failure) noexcept;
 
 }  // namespace toolkit

@@ -13,9 +13,10 @@
 // gives the signals back to the system. Linux desktops announce no change of
 // the regional settings to a running program.
 //
-// Windows: WM_QUERYENDSESSION is answered yes and WM_ENDSESSION ends the
-// process, also while a message box's own loop runs; WM_SETTINGCHANGE for
-// "intl" reads the separator again.
+// Windows: WM_ENDSESSION ends the process, also while a message box's own
+// loop runs; WM_SETTINGCHANGE for "intl" reads the separator again. The
+// question before, WM_QUERYENDSESSION, Qt answers yes itself: the program
+// asks Qt's session manager for nothing.
 #pragma once
 
 #include <QObject>

@@ -19,10 +19,6 @@ class Filter : public QAbstractNativeEventFilter {
         if (type != "windows_generic_MSG") return false;
         const MSG& msg = *static_cast<const MSG*>(message);
         switch (msg.message) {
-            case WM_QUERYENDSESSION:
-                // Nothing to save: the session may end.
-                *result = TRUE;
-                return true;
             case WM_ENDSESSION:
                 // The system ends the process once this returns; it ends now,
                 // with the program's own exit code for the session's end.

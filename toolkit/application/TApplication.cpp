@@ -85,9 +85,9 @@ TApplication::TApplication(int& argc, char** argv) {
     // Before any form exists, so that screen readers find its painted controls.
     InstallAccessibleFactory();
     if (!StartQtThreads()) {
-        // A message box would wait on the same threads: the report goes to the terminal.
-        const std::string report = StartupFailureReport(rtl::EOutOfMemory("Out of memory"));
-        std::fputs(report.c_str(), stderr);
+        // Qt's box would wait on the very threads that could not start; the
+        // process ends here, as Qt could not end without them either.
+        ReportStartupFailureWithoutQt(rtl::EOutOfMemory("Out of memory"));
         std::fflush(stderr);
         std::_Exit(1);
     }

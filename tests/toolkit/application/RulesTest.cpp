@@ -15,21 +15,20 @@ namespace {
 
 TEST(ApplicationTitle, FollowsTheProgramFileName) {
     const struct {
-        const char* path;
+        const char* file;
         const char* title;
     } cases[] = {
-        {"/usr/bin/MYPROG.EXE", "Myprog"},
+        {"MYPROG.EXE", "Myprog"},
         {"PUPIL.TEST.EXE", "Pupil"},
-        {"/home/pupil/heat", "heat"},
-        {"/opt/v1.2/Project1", "Project1"},  // a full stop in a folder does not count
-        {"/opt/HeatLab", "Heatlab"},
+        {"heat", "heat"},
+        {"HeatLab", "Heatlab"},
         {"ПРОГРАММА.EXE", "Программа"},
-        {"/usr/bin/.hidden", ""},
-        {"/usr/bin/", ""},
+        {".hidden", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(toolkit::ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
-            << c.path;
+        EXPECT_EQ(toolkit::ApplicationTitle(QString::fromUtf8(c.file)), QString::fromUtf8(c.title))
+            << c.file;
     }
 }
 

@@ -1,7 +1,7 @@
-// What Windows tells the program's window: that the session is ending
-// (answered yes, with nothing to save) and that the regional settings have
-// changed (the decimal separator is read again). The session's end itself,
-// which ends the process, is tried on the real program (wineboot -e).
+// What Windows tells the program's window: that the regional settings have
+// changed (the decimal separator is read again). The session's end, which
+// the program agrees to and which ends the process, is tried on the real
+// program (wineboot -e).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -34,14 +34,13 @@ class UserDecimalSymbol {
     wchar_t saved_[8] = {};
 };
 
-TEST(SystemEventsWindows, TheSessionMayEndAndChangedSettingsAreReadAgain) {
+TEST(SystemEventsWindows, ChangedSettingsAreReadAgain) {
     int argc = 3;
     QApplication qt(argc, eventsArguments);
     toolkit::SystemEvents events(&qt);
     QWidget window;
     window.show();
     const HWND hwnd = reinterpret_cast<HWND>(window.winId());
-    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
 
     const UserDecimalSymbol restore;
     rtl::ReadFormatSettings();
