@@ -10,8 +10,8 @@ namespace toolkit {
 // readers' bus when it comes up; connecting takes milliseconds that the main
 // thread would otherwise wait out. Started here on `pool`, the bridge later
 // finds the connection made or being made. Where no session bus is named,
-// the C library's D-Bus would fork to launch one, which is left to the
-// bridge (see the source).
+// the C library's D-Bus forks to launch one; in a build whose allocator
+// does not survive fork (the sanitizers') that is left to the bridge.
 // Windows: screen readers ask the window itself; nothing to do.
 void ConnectAccessibilityBusAhead(QThreadPool& pool);
 

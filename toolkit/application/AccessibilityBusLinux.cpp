@@ -12,6 +12,15 @@ namespace toolkit {
 
 namespace {
 
+// The C library's allocator makes itself whole again in a forked child. The
+// sanitizers' allocator does not: a child forked while another thread holds
+// one of its locks waits on that lock for ever.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kAllocatorSurvivesFork = false;
+#else
+constexpr bool kAllocatorSurvivesFork = true;
+#endif
+
 // Transports of a bus address that the C library's D-Bus reaches by
 // starting a program (dbus-launch, or a command of the address's own).
 constexpr const char* kLaunchingTransports[] = {"autolaunch:", "unixexec:"};
@@ -37,13 +46,13 @@ bool SessionBusFoundWithoutLaunching() {
 }  // namespace
 
 void ConnectAccessibilityBusAhead(QThreadPool& pool) {
-    // Starting a program forks this process while start-up's other threads
-    // allocate, and a child forked while another thread holds a lock of the
-    // allocator waits on it for ever (the sanitizers' allocator is such),
-    // and with it the connection, the bridge and the window. Then the bridge
-    // connects by itself, while the main thread waits for it and the font
-    // thread has ended.
-    if (!SessionBusFoundWithoutLaunching()) return;
+    // Starting a launcher forks this process, and the child allocates before
+    // it runs the launcher. Ahead, the fork comes while the main thread and
+    // the font thread allocate, which only an allocator that survives fork
+    // allows: else the child, and with it the connection, the bridge and the
+    // window, could wait for ever. There the bridge connects by itself,
+    // while the main thread waits for it and the font thread has ended.
+    if (!kAllocatorSurvivesFork && !SessionBusFoundWithoutLaunching()) return;
     pool.start([] { QDBusConnection::sessionBus(); });
 }
 
