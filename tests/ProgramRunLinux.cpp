@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "tests/ProgramRun.h"
 
@@ -75,6 +76,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     } else {
         if (out[0] >= 0) close(out[0]);
         close(err[0]);
+        outcome.err = "cannot start " + program + ": " + std::strerror(spawned);
     }
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "rtl/WindowsText.h"
 #include "tests/ProgramRun.h"
@@ -89,6 +90,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     const bool started =
         CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
                        environment.data(), nullptr, &startup, &process);
+    const DWORD startError = started ? 0 : GetLastError();
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     ProgramOutcome outcome;
@@ -103,6 +105,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     } else {
         if (outRead) CloseHandle(outRead);
         CloseHandle(errRead);
+        outcome.err = "cannot start " + program + ": error " + std::to_string(startError);
     }
     return outcome;
 }
