@@ -28,7 +28,7 @@ struct ProgramRun {
 struct ProgramOutcome {
     int status = -1;  // the exit code; on Linux 128 + the signal that ended it
     std::string out;
-    std::string err;
+    std::string err;  // for a program that could not be started, why not
 };
 
 ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "tests/ProgramRun.h"
 
@@ -142,6 +143,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     } else {
         if (outRead >= 0) close(outRead);
         close(err[0]);
+        outcome.err = "cannot start " + program + ": " + std::strerror(spawned);
     }
     if (outFile >= 0) close(outFile);
     return outcome;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 #include "rtl/WindowsText.h"
@@ -146,6 +147,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     const bool started =
         CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
                        environment.data(), nullptr, &startup, &process);
+    const DWORD startError = started ? 0 : GetLastError();
     CloseHandle(errWrite);
     // The file is read once the program has ended; the other ends are the child's alone.
     const HANDLE outFile = run.output == Output::kFile ? outWrite : nullptr;
@@ -166,6 +168,7 @@ ProgramOutcome RunProgram(const std::string& program, const ProgramRun& run) {
     } else {
         CloseIfOpen(outRead);
         CloseHandle(errRead);
+        outcome.err = "cannot start " + program + ": error " + std::to_string(startError);
     }
     CloseIfOpen(outFile);
     return outcome;

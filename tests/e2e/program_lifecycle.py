@@ -3,9 +3,11 @@
 on a virtual X display.
 
 - The end of the session (SIGTERM, SIGHUP) sent once the window is shown
-  ends the program through its event loop with exit code 0: within a second
-  of the signal, sooner than the one-second alarm that backs the loop up
-  could end it.
+  ends the program through its event loop with exit code 0. The alarm that
+  backs the loop up is held back (the program is started with SIGALRM
+  blocked, and leaves it so), so that only the loop can end it: how long
+  the shut-down takes (with the leak check of a sanitizer build, on a busy
+  machine, more than a second) says nothing of which of them ended it.
 - Arguments other than --help and --version open the window as always.
 - A program whose window description is damaged shows the "Application
   Error" report (read through the box's Ctrl+C, which copies its text), and
@@ -19,28 +21,46 @@ import os
 import signal
 import subprocess
 import sys
-import time
 
-from xsession import (TITLE, check, find_windows, run_on_display, running, wait_for,
+from xsession import (TITLE, Failure, check, find_windows, run_on_display, running, wait_for,
                       wait_for_exit, wait_for_window, xdotool)
 
-# The alarm that ends the program when its loop does not come round to a
-# signal is set for one second after the signal.
-ALARM_SECONDS = 1.0
+# SIGALRM's bit in the signal masks of /proc/PID/task/TID/status.
+ALARM_BIT = 1 << (signal.SIGALRM - 1)
+
+
+def hold_back_the_alarm():
+    """In the child before it runs the program: the mask outlives exec."""
+    signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGALRM])
+
+
+def threads_not_blocking_the_alarm(pid):
+    """A process-wide alarm goes to any thread that does not block it."""
+    unblocked = []
+    for thread in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, thread)) as status:
+                mask = next(line.split()[1] for line in status if line.startswith("SigBlk:"))
+        except FileNotFoundError:
+            continue  # a thread that has ended meanwhile
+        if not int(mask, 16) & ALARM_BIT:
+            unblocked.append(thread)
+    return unblocked
 
 
 def ends_by_its_loop(program_file, env, arguments, ending):
     what = "%s with %s" % (signal.Signals(ending).name, arguments)
-    with running([program_file, *arguments], env, stdout=subprocess.PIPE) as program:
+    with running([program_file, *arguments], env, stdout=subprocess.PIPE,
+                 preexec_fn=hold_back_the_alarm) as program:
         wait_for_window(program, env)
-        sent = time.monotonic()
+        unblocked = threads_not_blocking_the_alarm(program.pid)
+        check(not unblocked, "%s: threads %s take the alarm" % (what, unblocked))
         program.send_signal(ending)
-        code = wait_for_exit(program)
-        elapsed = time.monotonic() - sent
+        try:
+            code = wait_for_exit(program)
+        except Failure as failure:
+            raise Failure("%s: %s, though only its loop could end it" % (what, failure)) from None
         check(code == 0, "%s: exit code %d" % (what, code))
-        check(elapsed < ALARM_SECONDS,
-              "%s: ended %.2f s after the signal, by the alarm rather than its loop"
-              % (what, elapsed))
         check(program.stdout.read() == b"", "%s: wrote to standard output" % what)
         program.stdout.close()
 

@@ -114,6 +114,7 @@ def run_on_display(usage, arguments, tools, session, locale="ru_RU.UTF-8"):
 def running(arguments, env, **options):
     """The program started, and killed on the way out if it still runs."""
     program = subprocess.Popen(arguments, env=env, **options)
+    program.started = time.monotonic()
     try:
         yield program
     finally:
@@ -132,25 +133,38 @@ def find_windows(env, title, pid=None):
     return [int(window) for window in found.stdout.split()]
 
 
-def await_window(program, env, title=TITLE, timeout=20.0):
+def await_window(program, env, title=TITLE, timeout=20.0, watchers=None):
     """The first visible window of `program` with that title; None when the
     program ends first or the time is up. Watched through one X connection
     that waits (xdotool --sync): an X server refuses a connection now and then
     while clients come and go quickly, as polling with a new one each time
     would make them. A watcher that was refused, and so ended without a
-    window, is started again."""
+    window, is started again. Each watcher's start, end and complaint go into
+    `watchers`, for the report of a wait that timed out."""
+    begun = getattr(program, "started", time.monotonic())
     deadline = time.monotonic() + timeout
     while program.poll() is None and time.monotonic() <= deadline:
+        started = time.monotonic()
         watcher = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible",
                                     "--pid", str(program.pid), "--name", "^" + title + "$"],
-                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    text=True)
         try:
             while watcher.poll() is None:
                 if program.poll() is not None or time.monotonic() > deadline:
+                    if watchers is not None:
+                        watchers.append("watcher %d from %.2f s still running:\n%s"
+                                        % (watcher.pid, started - begun,
+                                           describe_process(watcher.pid, gdb=False)))
                     return None
                 time.sleep(0.02)
-            found = watcher.stdout.read().split()
+            output, complaint = watcher.communicate()
+            if watchers is not None:
+                watchers.append("watcher from %.2f s ended at %.2f s with code %d: %r"
+                                % (started - begun,
+                                   time.monotonic() - begun, watcher.returncode,
+                                   (output + complaint).strip()))
+            found = output.split()
             if found:
                 return int(found[0])
         finally:
@@ -158,20 +172,78 @@ def await_window(program, env, title=TITLE, timeout=20.0):
                 watcher.kill()
             watcher.wait()
             watcher.stdout.close()
+            watcher.stderr.close()
         time.sleep(0.05)
     return None
 
 
 def wait_for_window(program, env, title=TITLE, timeout=20.0):
     """The first visible window of `program` with that title, as await_window
-    finds it. Fails at once when the program ends first."""
-    window = await_window(program, env, title, timeout)
+    finds it. Fails at once when the program ends first; a program that keeps
+    its window back is described in the failure: its threads, its stacks and
+    the display's windows."""
+    watchers = []
+    window = await_window(program, env, title, timeout, watchers)
     if window is not None:
         return window
     if program.poll() is not None:
         raise Failure("the program ended with exit code %d before its window %r appeared"
                       % (program.returncode, title))
-    raise Failure("timed out waiting for the window " + repr(title))
+    raise Failure("timed out waiting for the window %r, %.2f s after the start of %d\n%s\n%s\n"
+                  "the windows on the display:\n%s"
+                  % (title, time.monotonic() - program.started, program.pid,
+                     "\n".join(watchers), describe_process(program.pid), window_tree(env)))
+
+
+def describe_process(pid, gdb=True, generations=3):
+    """What a process that keeps us waiting is doing, and its children: each
+    thread's state, kernel wait and kernel stack, and every thread's stack
+    through gdb where gdb is installed."""
+    def read(path):
+        try:
+            with open(path, "rb") as file:
+                return file.read().decode("utf-8", "replace").strip()
+        except OSError as error:
+            return "(%s)" % error.strerror
+
+    command = read("/proc/%d/cmdline" % pid).replace("\0", " ")
+    try:
+        threads = sorted(os.listdir("/proc/%d/task" % pid), key=int)
+    except OSError as error:
+        return "process %d: %s" % (pid, error.strerror)
+    lines = ["process %d: %s" % (pid, command)]
+    children = []
+    for thread in threads:
+        task = "/proc/%d/task/%s/" % (pid, thread)
+        state = next((line.split(":", 1)[1].strip()
+                      for line in read(task + "status").splitlines()
+                      if line.startswith("State:")), "?")
+        lines.append("  thread %s %s: %s, waiting in %s\n    %s"
+                     % (thread, read(task + "comm"), state, read(task + "wchan"),
+                        read(task + "stack").replace("\n", "\n    ")))
+        children += read(task + "children").split()
+    if gdb and shutil.which("gdb"):
+        try:
+            traced = subprocess.run(["gdb", "-batch", "-nx", "-p", str(pid),
+                                     "-ex", "set print frame-arguments none",
+                                     "-ex", "thread apply all bt 40"],
+                                    capture_output=True, text=True, timeout=120)
+            # A template's name alone can fill a screen.
+            lines += [line[:240] for line in traced.stdout.splitlines()]
+        except subprocess.TimeoutExpired:
+            lines.append("gdb did not finish within 120 s")
+    if generations > 1:
+        lines += [describe_process(int(child), gdb, generations - 1)
+                  for child in children if child.isdigit()]
+    return "\n".join(lines)
+
+
+def window_tree(env):
+    try:
+        return subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True,
+                              text=True, timeout=20).stdout
+    except subprocess.TimeoutExpired:
+        return "xwininfo did not answer within 20 s"
 
 
 def window_geometry(env, window):

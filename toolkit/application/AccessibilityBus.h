@@ -7,9 +7,11 @@ class QThreadPool;
 namespace toolkit {
 
 // Linux: the accessibility bridge asks the session bus for the screen
-// readers' bus when it comes up; connecting (or finding no session bus)
-// takes milliseconds that the main thread would otherwise wait out. Started
-// here on `pool`, the bridge later finds the connection made or being made.
+// readers' bus when it comes up; connecting takes milliseconds that the main
+// thread would otherwise wait out. Started here on `pool`, the bridge later
+// finds the connection made or being made. Where no session bus is named,
+// the C library's D-Bus forks to launch one; in a build whose allocator
+// does not survive fork (the sanitizers') that is left to the bridge.
 // Windows: screen readers ask the window itself; nothing to do.
 void ConnectAccessibilityBusAhead(QThreadPool& pool);
 

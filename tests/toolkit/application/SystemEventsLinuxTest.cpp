@@ -22,16 +22,38 @@ bool HasDefaultAction(int signal) {
     return action.sa_handler == SIG_DFL;
 }
 
+// The handlers' alarm held back while it lives, so that it cannot end the
+// test program however slowly the test runs; one that came due meanwhile
+// is taken before the alarm is let through again.
+class AlarmHeldBack {
+  public:
+    AlarmHeldBack() {
+        sigemptyset(&alarmOnly_);
+        sigaddset(&alarmOnly_, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &alarmOnly_, nullptr);
+    }
+    ~AlarmHeldBack() {
+        alarm(0);
+        const timespec now{};
+        while (sigtimedwait(&alarmOnly_, nullptr, &now) == SIGALRM) {
+        }
+        pthread_sigmask(SIG_UNBLOCK, &alarmOnly_, nullptr);
+    }
+
+  private:
+    sigset_t alarmOnly_;
+};
+
 TEST(SystemEventsLinux, EndTheLoopAndLeaveNoAlarmBehind) {
     int argc = 1;
     QCoreApplication qt(argc, eventsArguments);
     {
+        const AlarmHeldBack held;
         toolkit::SystemEvents ending(nullptr);
         ending.LoopStarting();
         bool stoppedByTheTest = false;
         QTimer::singleShot(0, [] { raise(SIGTERM); });
-        // Well before the handler's one-second alarm would end the process.
-        QTimer::singleShot(500, [&] {
+        QTimer::singleShot(10000, [&] {
             stoppedByTheTest = true;
             QCoreApplication::exit(2);
         });
@@ -51,24 +73,17 @@ TEST(SystemEventsLinux, KeepErrnoForTheCodeTheyInterrupt) {
     toolkit::SystemEvents ending(nullptr);
     ending.LoopStarting();
     // Each signal writes a byte to a pipe that nobody reads here: once it is
-    // full the write fails and sets errno. The alarm each one sets is held
-    // back and cleared before it could end the test.
-    sigset_t alarmOnly;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarmOnly, nullptr);
-    constexpr int kMoreThanAPipeHolds = 70000;
+    // full the write fails and sets errno.
     int changed = 0;
-    for (int i = 0; i < kMoreThanAPipeHolds && changed == 0; ++i) {
-        errno = ENOTTY;
-        raise(SIGTERM);
-        if (errno != ENOTTY) ++changed;
+    {
+        const AlarmHeldBack held;
+        constexpr int kMoreThanAPipeHolds = 70000;
+        for (int i = 0; i < kMoreThanAPipeHolds && changed == 0; ++i) {
+            errno = ENOTTY;
+            raise(SIGTERM);
+            if (errno != ENOTTY) ++changed;
+        }
     }
-    alarm(0);
-    const timespec now{};
-    while (sigtimedwait(&alarmOnly, nullptr, &now) == SIGALRM) {
-    }
-    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
     EXPECT_EQ(changed, 0) << "a handler changed errno";
 }
 
