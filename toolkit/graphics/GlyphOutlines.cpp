@@ -1,6 +1,6 @@
 #include "toolkit/graphics/GlyphOutlines.h"
 
-#include <QtEndian>
+#include <algorithm>
 
 #include "toolkit/graphics/FontFile.h"
 
@@ -11,16 +11,19 @@ namespace {
 // Data that ends before a value it promises.
 struct Damaged {};
 
+// The bytes of one glyph in order, through the table's bounds-checked fields,
+// and never past the glyph's end.
 class Reader {
   public:
-    Reader(const QByteArray& data, qsizetype at, qsizetype end) : data_(data), at_(at), end_(end) {}
+    Reader(const QByteArray& data, qsizetype at, qsizetype end)
+        : data_(data), at_(at), end_(std::min(end, data.size())) {}
     std::uint8_t U8() {
         Need(1);
-        return static_cast<std::uint8_t>(data_[at_++]);
+        return ReadU8(data_, at_++);
     }
     std::uint16_t U16() {
         Need(2);
-        const auto value = qFromBigEndian<std::uint16_t>(data_.constData() + at_);
+        const std::uint16_t value = ReadU16(data_, at_);
         at_ += 2;
         return value;
     }
@@ -32,7 +35,7 @@ class Reader {
 
   private:
     void Need(qsizetype count) const {
-        if (count < 0 || at_ + count > end_) throw Damaged{};
+        if (!Spans(end_, at_, count)) throw Damaged{};
     }
     const QByteArray& data_;
     qsizetype at_;
@@ -101,13 +104,12 @@ void ReadComposite(Reader& in, Glyph& glyph) {
 
 std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf,
                                                           const QByteArray& loca, bool longOffsets,
-                                                          int glyph) {
+                                                          qsizetype glyph) {
     const qsizetype entry = longOffsets ? 4 : 2;
-    const qsizetype at = qsizetype(glyph) * entry;
-    if (glyph < 0 || at + 2 * entry > loca.size()) return std::nullopt;
+    if (glyph < 0 || glyph >= loca.size() / entry - 1) return std::nullopt;
+    const qsizetype at = glyph * entry;
     auto offset = [&](qsizetype where) {
-        return longOffsets ? qsizetype(ReadU32(loca, int(where)))
-                           : qsizetype(ReadU16(loca, int(where))) * 2;
+        return longOffsets ? qsizetype(ReadU32(loca, where)) : qsizetype(ReadU16(loca, where)) * 2;
     };
     const qsizetype begin = offset(at);
     const qsizetype end = offset(at + entry);

@@ -60,7 +60,7 @@ struct Glyph {
 // an outline; none where loca or glyf is too short for it.
 std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf,
                                                           const QByteArray& loca, bool longOffsets,
-                                                          int glyph);
+                                                          qsizetype glyph);
 
 // The glyph whose data is glyf[begin, end), its hinting instructions passed
 // over; none when that data is damaged or empty.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/graphics/CharacterMap.h"
 #include "toolkit/graphics/FontFile.h"
 #include "toolkit/graphics/GlyphOutlines.h"
 
@@ -37,18 +38,12 @@ double SignedArea(const QPolygonF& polygon) {
 // curves quadratic, in square ems.
 class Outlines {
   public:
-    explicit Outlines(const FontFile& file) {
-        auto table = [&file](const char* tag) {
-            const QByteArray* found = file.Table(tag);
-            return found ? *found : QByteArray();
-        };
-        cmap_ = table("cmap");
-        glyf_ = table("glyf");
-        loca_ = table("loca");
-        const QByteArray head = table("head");
+    explicit Outlines(const FontFile& file) : characters_(Table(file, "cmap")) {
+        glyf_ = Table(file, "glyf");
+        loca_ = Table(file, "loca");
+        const QByteArray head = Table(file, "head");
         unitsPerEm_ = ReadU16(head, kHeadUnitsPerEm);
         longOffsets_ = ReadU16(head, kHeadIndexToLocFormat) != 0;
-        FindCharacterMap();
     }
 
     bool Valid() const { return !glyf_.isEmpty() && !loca_.isEmpty() && unitsPerEm_ > 0; }
@@ -56,13 +51,18 @@ class Outlines {
     double InkArea() const {
         double area = 0;
         for (const char32_t c : kSampleLetters.toUcs4()) {
-            const int glyph = GlyphOf(c);
+            const std::uint32_t glyph = characters_.GlyphOf(c);
             if (glyph != 0) area += std::abs(Area(glyph, 0));
         }
         return area / (double(unitsPerEm_) * unitsPerEm_);
     }
 
   private:
+    static QByteArray Table(const FontFile& file, const char* tag) {
+        const QByteArray* found = file.Table(tag);
+        return found ? *found : QByteArray();
+    }
+
     struct Point {
         double x, y;
         bool onCurve;
@@ -70,61 +70,8 @@ class Outlines {
 
     static double Cross(const Point& a, const Point& b) { return a.x * b.y - b.x * a.y; }
 
-    // A Unicode map: the full one (3, 10) over the basic one (3, 1) or (0, *).
-    void FindCharacterMap() {
-        const int count = ReadU16(cmap_, 2);
-        int best = 0;
-        for (int i = 0; i < count; ++i) {
-            const int platform = ReadU16(cmap_, 4 + i * 8);
-            const int encoding = ReadU16(cmap_, 6 + i * 8);
-            const auto offset = static_cast<int>(ReadU32(cmap_, 8 + i * 8));
-            const int format = ReadU16(cmap_, offset);
-            const int rank = platform == 3 && encoding == 10 && format == 12  ? 3
-                             : platform == 3 && encoding == 1 && format == 4  ? 2
-                             : platform == 0 && (format == 4 || format == 12) ? 1
-                                                                              : 0;
-            if (rank > best) {
-                best = rank;
-                map_ = offset;
-            }
-        }
-        if (best == 0) map_ = -1;
-    }
-
-    int GlyphOf(char32_t c) const {
-        if (map_ < 0) return 0;
-        if (ReadU16(cmap_, map_) == 12) {
-            const std::uint32_t groups = ReadU32(cmap_, map_ + 12);
-            for (std::uint32_t g = 0; g < groups && g < 0x10000; ++g) {
-                const int at = map_ + 16 + static_cast<int>(g) * 12;
-                const std::uint32_t first = ReadU32(cmap_, at);
-                const std::uint32_t last = ReadU32(cmap_, at + 4);
-                if (c >= first && c <= last)
-                    return static_cast<int>(ReadU32(cmap_, at + 8) + (c - first));
-            }
-            return 0;
-        }
-        if (c > 0xFFFF) return 0;
-        const int segments = ReadU16(cmap_, map_ + 6) / 2;
-        const int ends = map_ + 14;
-        const int starts = ends + segments * 2 + 2;
-        const int deltas = starts + segments * 2;
-        const int ranges = deltas + segments * 2;
-        for (int s = 0; s < segments; ++s) {
-            if (c > ReadU16(cmap_, ends + s * 2)) continue;
-            const std::uint32_t start = ReadU16(cmap_, starts + s * 2);
-            if (c < start) return 0;
-            const std::uint16_t delta = ReadU16(cmap_, deltas + s * 2);
-            const int range = ReadU16(cmap_, ranges + s * 2);
-            if (range == 0) return (c + delta) & 0xFFFF;
-            const int glyph = ReadU16(cmap_, ranges + s * 2 + range + int(c - start) * 2);
-            return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
-        }
-        return 0;
-    }
-
     // The signed area of a glyph, in square font units; 0 for a damaged one.
-    double Area(int index, int depth) const {
+    double Area(std::uint32_t index, int depth) const {
         const auto range = GlyphRange(glyf_, loca_, longOffsets_, index);
         if (!range || range->first == range->second) return 0;
         const std::optional<Glyph> glyph = ReadGlyph(glyf_, range->first, range->second);
@@ -209,10 +156,10 @@ class Outlines {
         return area;
     }
 
-    QByteArray cmap_, glyf_, loca_;
+    CharacterMap characters_;
+    QByteArray glyf_, loca_;
     int unitsPerEm_ = 0;
     bool longOffsets_ = false;
-    int map_ = -1;
 };
 
 }  // namespace
