@@ -3,8 +3,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,11 @@ const QString kSampleLetters = QStringLiteral("HIlnoНИнио");
 // A real bold face covers half as much again; a face whose strokes are the
 // regular ones covers the same, give or take a few redrawn letters.
 constexpr double kHeavierRatio = 1.15;
+// Composites nest a level or two and join a few glyphs; these bound the
+// walk over a damaged face's, which may nest and join any number: the
+// components read for all the letters together.
+constexpr std::size_t kComponentDepth = 8;
+constexpr int kComponentBudget = 1000;
 
 // The area inside a closed polygon, by the shoelace formula: positive for one
 // direction of travel, negative for the other.
@@ -49,10 +56,11 @@ class Outlines {
     bool Valid() const { return !glyf_.isEmpty() && !loca_.isEmpty() && unitsPerEm_ > 0; }
 
     double InkArea() const {
+        Walk walk;
         double area = 0;
         for (const char32_t c : kSampleLetters.toUcs4()) {
             const std::uint32_t glyph = characters_.GlyphOf(c);
-            if (glyph != 0) area += std::abs(Area(glyph, 0));
+            if (glyph != 0) area += std::abs(Area(glyph, walk));
         }
         return area / (double(unitsPerEm_) * unitsPerEm_);
     }
@@ -70,13 +78,35 @@ class Outlines {
 
     static double Cross(const Point& a, const Point& b) { return a.x * b.y - b.x * a.y; }
 
-    // The signed area of a glyph, in square font units; 0 for a damaged one.
-    double Area(std::uint32_t index, int depth) const {
+    // The glyphs being measured, and what the measure may still spend on
+    // components: a damaged face can make a letter of copies of itself, or
+    // of many copies of glyphs that are made of many copies again.
+    struct Walk {
+        std::vector<std::uint32_t> path;  // the composites above the glyph now read
+        int componentsLeft = kComponentBudget;
+        std::map<std::uint32_t, double> simple;  // the areas of simple glyphs read
+    };
+
+    // The signed area of a glyph, in square font units; 0 for a damaged one,
+    // for one that is a component of itself, and for components beyond the
+    // depth or the number that the walk allows.
+    double Area(std::uint32_t index, Walk& walk) const {
+        if (walk.path.size() > kComponentDepth || walk.componentsLeft <= 0) return 0;
+        if (std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end()) return 0;
+        if (const auto known = walk.simple.find(index); known != walk.simple.end()) {
+            return known->second;
+        }
         const auto range = GlyphRange(glyf_, loca_, longOffsets_, index);
         if (!range || range->first == range->second) return 0;
         const std::optional<Glyph> glyph = ReadGlyph(glyf_, range->first, range->second);
         if (!glyph) return 0;
-        return glyph->contours >= 0 ? SimpleArea(*glyph) : CompositeArea(*glyph, depth);
+        if (glyph->contours >= 0) return walk.simple[index] = SimpleArea(*glyph);
+        walk.componentsLeft -= static_cast<int>(glyph->components.size());
+        if (walk.componentsLeft < 0) return 0;
+        walk.path.push_back(index);
+        const double area = CompositeArea(*glyph, walk);
+        walk.path.pop_back();
+        return area;
     }
 
     static double SimpleArea(const Glyph& glyph) {
@@ -140,8 +170,7 @@ class Outlines {
     }
 
     // Components scaled by their transforms: a mirrored one counts the other way.
-    double CompositeArea(const Glyph& glyph, int depth) const {
-        if (depth > 8) return 0;
+    double CompositeArea(const Glyph& glyph, Walk& walk) const {
         auto f2dot14 = [](std::uint16_t word) { return static_cast<std::int16_t>(word) / 16384.0; };
         double area = 0;
         for (const GlyphComponent& component : glyph.components) {
@@ -151,7 +180,7 @@ class Outlines {
             if (t.size() == 2) determinant = f2dot14(t[0]) * f2dot14(t[1]);
             if (t.size() == 4)
                 determinant = f2dot14(t[0]) * f2dot14(t[3]) - f2dot14(t[1]) * f2dot14(t[2]);
-            area += determinant * Area(component.glyph, depth + 1);
+            area += determinant * Area(component.glyph, walk);
         }
         return area;
     }
