@@ -24,8 +24,8 @@ const QString kSampleLetters = QStringLiteral("HIlnoНИнио");
 // regular ones covers the same, give or take a few redrawn letters.
 constexpr double kHeavierRatio = 1.15;
 // Composites nest a level or two and join a few glyphs; these bound the
-// walk over a damaged face's, which may nest and join any number: the
-// components read for all the letters together.
+// walk over a damaged face's, which may nest and join any number (the
+// budget counts the components read for all the letters together).
 constexpr std::size_t kComponentDepth = 8;
 constexpr int kComponentBudget = 1000;
 
@@ -55,12 +55,16 @@ class Outlines {
 
     bool Valid() const { return !glyf_.isEmpty() && !loca_.isEmpty() && unitsPerEm_ > 0; }
 
-    double InkArea() const {
+    // None when the letters' composites nest or join beyond the walk's bounds.
+    std::optional<double> InkArea() const {
         Walk walk;
         double area = 0;
         for (const char32_t c : kSampleLetters.toUcs4()) {
             const std::uint32_t glyph = characters_.GlyphOf(c);
-            if (glyph != 0) area += std::abs(Area(glyph, walk));
+            if (glyph == 0) continue;
+            const std::optional<double> letter = Area(glyph, walk);
+            if (!letter) return std::nullopt;
+            area += std::abs(*letter);
         }
         return area / (double(unitsPerEm_) * unitsPerEm_);
     }
@@ -87,12 +91,14 @@ class Outlines {
         std::map<std::uint32_t, double> simple;  // the areas of simple glyphs read
     };
 
-    // The signed area of a glyph, in square font units; 0 for a damaged one,
-    // for one that is a component of itself, and for components beyond the
-    // depth or the number that the walk allows.
-    double Area(std::uint32_t index, Walk& walk) const {
-        if (walk.path.size() > kComponentDepth || walk.componentsLeft <= 0) return 0;
-        if (std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end()) return 0;
+    // The signed area of a glyph, in square font units; 0 for one whose data
+    // is damaged; none for one that is among its own components, or whose
+    // components nest or join beyond the walk's bounds.
+    std::optional<double> Area(std::uint32_t index, Walk& walk) const {
+        if (walk.path.size() > kComponentDepth) return std::nullopt;
+        if (std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end()) {
+            return std::nullopt;
+        }
         if (const auto known = walk.simple.find(index); known != walk.simple.end()) {
             return known->second;
         }
@@ -102,9 +108,9 @@ class Outlines {
         if (!glyph) return 0;
         if (glyph->contours >= 0) return walk.simple[index] = SimpleArea(*glyph);
         walk.componentsLeft -= static_cast<int>(glyph->components.size());
-        if (walk.componentsLeft < 0) return 0;
+        if (walk.componentsLeft < 0) return std::nullopt;
         walk.path.push_back(index);
-        const double area = CompositeArea(*glyph, walk);
+        const std::optional<double> area = CompositeArea(*glyph, walk);
         walk.path.pop_back();
         return area;
     }
@@ -170,7 +176,7 @@ class Outlines {
     }
 
     // Components scaled by their transforms: a mirrored one counts the other way.
-    double CompositeArea(const Glyph& glyph, Walk& walk) const {
+    std::optional<double> CompositeArea(const Glyph& glyph, Walk& walk) const {
         auto f2dot14 = [](std::uint16_t word) { return static_cast<std::int16_t>(word) / 16384.0; };
         double area = 0;
         for (const GlyphComponent& component : glyph.components) {
@@ -180,7 +186,9 @@ class Outlines {
             if (t.size() == 2) determinant = f2dot14(t[0]) * f2dot14(t[1]);
             if (t.size() == 4)
                 determinant = f2dot14(t[0]) * f2dot14(t[3]) - f2dot14(t[1]) * f2dot14(t[2]);
-            area += determinant * Area(component.glyph, walk);
+            const std::optional<double> part = Area(component.glyph, walk);
+            if (!part) return std::nullopt;
+            area += determinant * *part;
         }
         return area;
     }
@@ -211,8 +219,7 @@ double InkArea(const QRawFont& face) {
 
 std::optional<double> InkArea(const FontFile& face) {
     const Outlines outlines(face);
-    if (!outlines.Valid()) return std::nullopt;
-    return outlines.InkArea();
+    return outlines.Valid() ? outlines.InkArea() : std::nullopt;
 }
 
 bool HasHeavierStrokes(const QRawFont& face, const QRawFont& regular) {

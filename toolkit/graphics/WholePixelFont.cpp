@@ -17,14 +17,6 @@ namespace toolkit {
 
 namespace {
 
-// What the copy keeps: outlines, metrics, character map and substitutions.
-// Left out are embedded bitmaps (drawn instead of the outlines at some sizes,
-// with their own advances), device metrics and the name, which is new.
-constexpr const char* kCopiedTables[] = {
-    "cmap", "head", "hhea", "hmtx", "maxp", "OS/2", "post", "glyf", "loca",
-    "CFF ", "cvt ", "fpgm", "prep", "gasp", "GDEF", "GSUB", "GPOS",
-};
-
 // The tables that the bold test reads of a face's outlines.
 constexpr const char* kOutlineTables[] = {"cmap", "head", "loca", "glyf", "maxp"};
 
@@ -84,7 +76,8 @@ bool OnlyCalledBold(const MatchedFace& face, const QFont& request) {
     if (const std::optional<bool> heavier = HasHeavierStrokes(face.file, regular->file)) {
         return !*heavier;
     }
-    // Outlines other than TrueType ones are measured through the engines.
+    // Outlines other than TrueType ones, and composites too tangled to walk,
+    // are measured as the engines draw them, which refuse what they cannot.
     const QRawFont faceRaw = face.raw.isValid() ? face.raw : QRawFont::fromFont(request);
     const QRawFont regularRaw =
         regular->raw.isValid() ? regular->raw : QRawFont::fromFont(regularRequest);

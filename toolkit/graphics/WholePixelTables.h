@@ -9,6 +9,14 @@
 
 namespace toolkit {
 
+// What the copy keeps: outlines, metrics, character map and substitutions.
+// Left out are embedded bitmaps (drawn instead of the outlines at some sizes,
+// with their own advances), device metrics and the name, which is new.
+inline constexpr const char* kCopiedTables[] = {
+    "cmap", "head", "hhea", "hmtx", "maxp", "OS/2", "post", "glyf", "loca",
+    "CFF ", "cvt ", "fpgm", "prep", "gasp", "GDEF", "GSUB", "GPOS",
+};
+
 // Device widths (hdmx): a header, then one record a size, each its pixel
 // size, its widest glyph and a byte a glyph.
 inline constexpr int kHdmxNumRecords = 2;
