@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRawFont>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -82,23 +81,20 @@ class Outlines {
 
     static double Cross(const Point& a, const Point& b) { return a.x * b.y - b.x * a.y; }
 
-    // The glyphs being measured, and what the measure may still spend on
-    // components: a damaged face can make a letter of copies of itself, or
-    // of many copies of glyphs that are made of many copies again.
+    // How deep the measure is in a letter's composites, and what it may
+    // still spend on components: a damaged face can make a letter of copies
+    // of itself, or of many copies of glyphs made of many copies again.
     struct Walk {
-        std::vector<std::uint32_t> path;  // the composites above the glyph now read
+        std::size_t depth = 0;
         int componentsLeft = kComponentBudget;
         std::map<std::uint32_t, double> simple;  // the areas of simple glyphs read
     };
 
     // The signed area of a glyph, in square font units; 0 for one whose data
-    // is damaged; none for one that is among its own components, or whose
-    // components nest or join beyond the walk's bounds.
+    // is damaged; none for one whose components nest or join beyond the
+    // walk's bounds, as those of a glyph that is its own component do.
     std::optional<double> Area(std::uint32_t index, Walk& walk) const {
-        if (walk.path.size() > kComponentDepth) return std::nullopt;
-        if (std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end()) {
-            return std::nullopt;
-        }
+        if (walk.depth > kComponentDepth) return std::nullopt;
         if (const auto known = walk.simple.find(index); known != walk.simple.end()) {
             return known->second;
         }
@@ -109,9 +105,9 @@ class Outlines {
         if (glyph->contours >= 0) return walk.simple[index] = SimpleArea(*glyph);
         walk.componentsLeft -= static_cast<int>(glyph->components.size());
         if (walk.componentsLeft < 0) return std::nullopt;
-        walk.path.push_back(index);
+        ++walk.depth;
         const std::optional<double> area = CompositeArea(*glyph, walk);
-        walk.path.pop_back();
+        --walk.depth;
         return area;
     }
 
