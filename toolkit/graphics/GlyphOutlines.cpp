@@ -1,6 +1,7 @@
 #include "toolkit/graphics/GlyphOutlines.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "toolkit/graphics/FontFile.h"
 
@@ -132,6 +133,59 @@ std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetyp
     } catch (const Damaged&) {
         return std::nullopt;
     }
+}
+
+std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
+                                int glyphCount) {
+    const auto count = static_cast<std::size_t>(std::max(glyphCount, 0));
+    // Each composite's components, read once.
+    std::vector<std::vector<std::uint16_t>> components(count);
+    for (std::size_t g = 0; g < count; ++g) {
+        const auto range = GlyphRange(glyf, loca, longOffsets, qsizetype(g));
+        if (!range || static_cast<std::int16_t>(ReadU16(glyf, range->first)) >= 0) continue;
+        if (const std::optional<Glyph> glyph = ReadGlyph(glyf, range->first, range->second)) {
+            for (const GlyphComponent& component : glyph->components)
+                components[g].push_back(component.glyph);
+        }
+    }
+    // Depth first, on a stack of its own: the glyphs read to draw each and
+    // how deep its composites go, both counted only up to past the bounds.
+    constexpr int kPast = kMaxComponentReads + 1;
+    enum class State { New, Open, Done };
+    std::vector<State> state(count, State::New);
+    std::vector<int> reads(count, 1);
+    std::vector<int> depth(count, 0);
+    std::vector<bool> tangled(count, false);
+    for (std::size_t root = 0; root < count; ++root) {
+        if (state[root] != State::New) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> stack{{root, 0}};  // glyph, next component
+        state[root] = State::Open;
+        while (!stack.empty()) {
+            auto& [glyph, next] = stack.back();
+            if (next < components[glyph].size()) {
+                const std::size_t child = components[glyph][next++];
+                if (child >= count) continue;  // no glyph: nothing drawn
+                if (state[child] == State::Open) {
+                    tangled[glyph] = true;  // a component of itself
+                } else if (state[child] == State::New) {
+                    state[child] = State::Open;
+                    stack.emplace_back(child, 0);
+                }
+                continue;
+            }
+            for (const std::uint16_t child : components[glyph]) {
+                if (child >= count) continue;
+                tangled[glyph] = tangled[glyph] || tangled[child];
+                reads[glyph] = std::min(kPast, reads[glyph] + reads[child]);
+                depth[glyph] = std::max(depth[glyph], std::min(kPast, depth[child] + 1));
+            }
+            if (reads[glyph] > kMaxComponentReads || depth[glyph] > kMaxComponentDepth)
+                tangled[glyph] = true;
+            state[glyph] = State::Done;
+            stack.pop_back();
+        }
+    }
+    return tangled;
 }
 
 }  // namespace toolkit

@@ -30,6 +30,12 @@ inline constexpr std::uint16_t kComponentHaveXYScale = 0x0040;
 inline constexpr std::uint16_t kComponentHaveTwoByTwo = 0x0080;
 inline constexpr std::uint16_t kComponentHaveInstructions = 0x0100;
 
+// How far a sound face's composites go: a level or two deep, a few glyphs
+// each. A damaged face's may be copies of themselves, or copies of copies
+// many levels deep, which whatever walks them pays for at every glyph.
+inline constexpr int kMaxComponentDepth = 8;
+inline constexpr int kMaxComponentReads = 1000;
+
 struct GlyphPoint {
     long x = 0;
     long y = 0;
@@ -65,5 +71,12 @@ std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf
 // The glyph whose data is glyf[begin, end), its hinting instructions passed
 // over; none when that data is damaged or empty.
 std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetype end);
+
+// For each of the face's first `glyphCount` glyphs, whether it is a composite
+// that walks beyond those bounds: among its own components, more than
+// kMaxComponentDepth composites deep, or more than kMaxComponentReads glyphs
+// read to draw it. Each glyph is read once, whatever the composites.
+std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
+                                int glyphCount);
 
 }  // namespace toolkit

@@ -22,11 +22,9 @@ const QString kSampleLetters = QStringLiteral("HIlnoНИнио");
 // A real bold face covers half as much again; a face whose strokes are the
 // regular ones covers the same, give or take a few redrawn letters.
 constexpr double kHeavierRatio = 1.15;
-// Composites nest a level or two and join a few glyphs; these bound the
-// walk over a damaged face's, which may nest and join any number (the
-// budget counts the components read for all the letters together).
-constexpr std::size_t kComponentDepth = 8;
-constexpr int kComponentBudget = 1000;
+// The components that the walk may read for all the letters together, as
+// a damaged face's composites may join any number (GlyphOutlines.h).
+constexpr int kComponentBudget = kMaxComponentReads;
 
 // The area inside a closed polygon, by the shoelace formula: positive for one
 // direction of travel, negative for the other.
@@ -85,7 +83,7 @@ class Outlines {
     // still spend on components: a damaged face can make a letter of copies
     // of itself, or of many copies of glyphs made of many copies again.
     struct Walk {
-        std::size_t depth = 0;
+        int depth = 0;
         int componentsLeft = kComponentBudget;
         std::map<std::uint32_t, double> simple;  // the areas of simple glyphs read
     };
@@ -94,7 +92,7 @@ class Outlines {
     // is damaged; none for one whose components nest or join beyond the
     // walk's bounds, as those of a glyph that is its own component do.
     std::optional<double> Area(std::uint32_t index, Walk& walk) const {
-        if (walk.depth > kComponentDepth) return std::nullopt;
+        if (walk.depth > kMaxComponentDepth) return std::nullopt;
         if (const auto known = walk.simple.find(index); known != walk.simple.end()) {
             return known->second;
         }

@@ -76,8 +76,9 @@ bool OnlyCalledBold(const MatchedFace& face, const QFont& request) {
     if (const std::optional<bool> heavier = HasHeavierStrokes(face.file, regular->file)) {
         return !*heavier;
     }
-    // Outlines other than TrueType ones, and composites too tangled to walk,
-    // are measured as the engines draw them, which refuse what they cannot.
+    // TrueType outlines that give no verdict are damaged: the face is left as
+    // it is. Outlines of other kinds are measured as the engines draw them.
+    if (face.file.Table("glyf") || regular->file.Table("glyf")) return false;
     const QRawFont faceRaw = face.raw.isValid() ? face.raw : QRawFont::fromFont(request);
     const QRawFont regularRaw =
         regular->raw.isValid() ? regular->raw : QRawFont::fromFont(regularRequest);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/graphics/FontUnits.h"
+#include "toolkit/graphics/GlyphOutlines.h"
 #include "toolkit/graphics/PixelAdvance.h"
 
 namespace toolkit {
@@ -106,6 +107,33 @@ void MarkRegularWeight(FontFile& file) {
     WriteU16(head, kHeadMacStyle, ReadU16(head, kHeadMacStyle) & ~kMacStyleBold);
 }
 
+// Empties the outlines of the glyphs whose composites walk beyond a sound
+// face's bounds: the copy draws nothing for them, rather than have the
+// system's engine walk them again at every glyph it draws.
+void DropTangledGlyphs(FontFile& file) {
+    QByteArray* glyf = file.Table("glyf");
+    QByteArray* loca = file.Table("loca");
+    if (!glyf || !loca) return;
+    QByteArray& head = *file.Table("head");
+    const bool longOffsets = ReadU16(head, kHeadIndexToLocFormat) != 0;
+    const int count = ReadU16(*file.Table("maxp"), kMaxpNumGlyphs);
+    const std::vector<bool> tangled = TangledGlyphs(*glyf, *loca, longOffsets, count);
+    if (std::find(tangled.begin(), tangled.end(), true) == tangled.end()) return;
+    QByteArray newGlyf;
+    QByteArray newLoca;
+    for (int glyph = 0; glyph < count; ++glyph) {
+        AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+        const auto range = GlyphRange(*glyf, *loca, longOffsets, glyph);
+        if (!range || tangled[glyph]) continue;
+        newGlyf += glyf->mid(range->first, range->second - range->first);
+        while (newGlyf.size() % 4) newGlyf.append('\0');
+    }
+    AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    WriteU16(head, kHeadIndexToLocFormat, 1);
+    *glyf = newGlyf;
+    *loca = newLoca;
+}
+
 }  // namespace
 
 QByteArray DeviceWidths(const QByteArray& hdmx, int ppem, int glyphCount) {
@@ -126,6 +154,7 @@ bool MakeWholePixelTables(FontFile& file, const QByteArray& hdmx, int ppem, bool
     }
     const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
     if (ppem <= 0 || unitsPerEm < kMinUnitsPerEm || unitsPerEm > kMaxUnitsPerEm) return false;
+    DropTangledGlyphs(file);
     RoundAdvances(file, hdmx, ppem);
     DropGlyphNames(file);
     if (regularWeight) MarkRegularWeight(file);

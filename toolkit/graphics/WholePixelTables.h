@@ -31,7 +31,9 @@ QByteArray DeviceWidths(const QByteArray& hdmx, int ppem, int glyphCount);
 // Turns the tables of a face into those of its copy at `ppem` pixels per em:
 // each glyph's advance becomes its device width for that size where `hdmx`
 // has one, else its design advance rounded, set in units made finer where
-// the face's own are too coarse for the size; the glyphs' names go; with
+// the face's own are too coarse for the size; the outlines of glyphs whose
+// composites walk beyond a sound face's bounds (GlyphOutlines.h) and the
+// glyphs' names go; with
 // `regularWeight` the copy is marked as of regular weight. The name table is
 // the caller's to give. False, with the tables unchanged, when the face lacks
 // a table the copy needs or its size in units cannot be drawn.

@@ -187,11 +187,11 @@ TEST(CharacterMap, MapsCharactersByTheBestUnicodeSubtable) {
 
 // A face of squares and composites of them, with the sample letters of the
 // bold test mapped to chosen glyphs.
-class Outlines {
+class ComposedFace {
   public:
     static constexpr std::uint16_t kSquare = 1;
 
-    Outlines() {
+    ComposedFace() {
         glyphs_.push_back({});  // the missing glyph
         QByteArray square;
         for (const int word : {1, 0, 0, 1000, 1000, 3, 0}) AppendU16(square, std::uint16_t(word));
@@ -221,11 +221,20 @@ class Outlines {
     // The next glyph that Composite will add.
     std::uint16_t Next() const { return static_cast<std::uint16_t>(glyphs_.size()); }
 
-    std::optional<double> InkArea(const std::vector<std::pair<char16_t, std::uint16_t>>& letters) {
+    // The face's tables, each glyph 500 units wide, the letters mapped as given.
+    toolkit::FontFile File(
+        const std::vector<std::pair<char16_t, std::uint16_t>>& letters = {}) const {
+        const auto count = static_cast<std::uint16_t>(glyphs_.size());
         toolkit::FontFile file;
         QByteArray head(54, '\0');
         toolkit::WriteU16(head, toolkit::kHeadUnitsPerEm, 1000);
         toolkit::WriteU16(head, toolkit::kHeadIndexToLocFormat, 1);
+        QByteArray hhea(36, '\0');
+        toolkit::WriteU16(hhea, toolkit::kHheaNumberOfHMetrics, count);
+        QByteArray hmtx;
+        for (std::uint16_t g = 0; g < count; ++g) AppendU32(hmtx, 500u << 16);
+        QByteArray maxp(32, '\0');
+        toolkit::WriteU16(maxp, toolkit::kMaxpNumGlyphs, count);
         QByteArray glyf, loca;
         for (const QByteArray& glyph : glyphs_) {
             AppendU32(loca, static_cast<std::uint32_t>(glyf.size()));
@@ -237,10 +246,25 @@ class Outlines {
             segments.push_back({letter, letter, std::uint16_t(glyph - letter), {}});
         segments.push_back({0xFFFF, 0xFFFF, 1, {}});
         file.tables = {{"head", head},
+                       {"hhea", hhea},
+                       {"hmtx", hmtx},
+                       {"maxp", maxp},
                        {"glyf", glyf},
                        {"loca", loca},
                        {"cmap", Cmap({{3, 1, 0}}, {Format4(segments)})}};
-        return toolkit::InkArea(file);
+        return file;
+    }
+
+    std::optional<double> InkArea(
+        const std::vector<std::pair<char16_t, std::uint16_t>>& letters) const {
+        return toolkit::InkArea(File(letters));
+    }
+
+    // Glyph `glyph` of `file` as its glyf and loca give it.
+    static QByteArray Glyph(const toolkit::FontFile& file, std::uint16_t glyph) {
+        const QByteArray& glyf = *file.Table("glyf");
+        const auto range = toolkit::GlyphRange(glyf, *file.Table("loca"), true, glyph);
+        return range ? glyf.mid(range->first, range->second - range->first) : QByteArray("none");
     }
 
   private:
@@ -248,8 +272,8 @@ class Outlines {
 };
 
 TEST(StrokeWeight, WalksCompositesWithinBounds) {
-    Outlines face;
-    const std::uint16_t square = Outlines::kSquare;
+    ComposedFace face;
+    const std::uint16_t square = ComposedFace::kSquare;
     const std::uint16_t squareAndHalf = face.Composite({{square, 0}, {square, 0x2000}});
     const std::uint16_t itself = face.Next();
     face.Composite(std::vector<std::pair<std::uint16_t, std::uint16_t>>(6, {itself, 0}));
@@ -278,6 +302,52 @@ TEST(StrokeWeight, WalksCompositesWithinBounds) {
         {"a composite ten deep", {{u'o', chain10}}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(face.InkArea(c.letters), c.ink) << c.what;
+}
+
+// The glyphs that whatever draws a face would walk beyond a sound face's
+// bounds, and which the whole-pixel copy therefore leaves without outlines.
+TEST(GlyphOutlines, TellsCompositesThatWalkBeyondASoundFacesBounds) {
+    ComposedFace face;
+    using Components = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+    const std::uint16_t square = ComposedFace::kSquare;
+    std::vector<std::pair<std::uint16_t, bool>> glyphs = {{0, false}, {square, false}};
+    glyphs.emplace_back(face.Composite({{square, 0}, {square, 0x2000}}), false);
+    glyphs.emplace_back(face.Composite({{60000, 0}, {square, 0}}), false);  // names no glyph
+    const std::uint16_t itself = face.Next();
+    glyphs.emplace_back(face.Composite(Components(6, {itself, 0})), true);
+    // Two composites of each other, and one that takes them in.
+    const std::uint16_t first = face.Next();
+    glyphs.emplace_back(face.Composite({{std::uint16_t(first + 1), 0}}), true);
+    glyphs.emplace_back(face.Composite({{first, 0}, {square, 0}}), true);
+    glyphs.emplace_back(face.Composite({{square, 0}, {first, 0}}), true);
+    // Six copies of the level below at each level: 259 glyphs read for the
+    // third, 1555 for the fourth.
+    std::uint16_t tower = square;
+    for (int level = 1; level <= 5; ++level) {
+        tower = face.Composite(Components(6, {tower, 0}));
+        glyphs.emplace_back(tower, level >= 4);
+    }
+    std::uint16_t chain = square;
+    for (int level = 1; level <= 10; ++level) {
+        chain = face.Composite({{chain, 0}});
+        glyphs.emplace_back(chain, level > 8);
+    }
+
+    const toolkit::FontFile file = face.File();
+    const std::vector<bool> tangled =
+        toolkit::TangledGlyphs(*file.Table("glyf"), *file.Table("loca"), true, face.Next());
+    ASSERT_EQ(tangled.size(), face.Next());
+    toolkit::FontFile copy = file;
+    ASSERT_TRUE(toolkit::MakeWholePixelTables(copy, QByteArray(), 8, false));
+    for (const auto& [glyph, expected] : glyphs) {
+        EXPECT_EQ(tangled[glyph], expected) << "glyph " << glyph;
+        // The copy pads the glyphs it keeps to long words.
+        const QByteArray kept = ComposedFace::Glyph(copy, glyph);
+        const QByteArray original = ComposedFace::Glyph(file, glyph);
+        EXPECT_EQ(kept.left(original.size()), expected ? QByteArray() : original)
+            << "glyph " << glyph << " in the copy";
+        EXPECT_EQ(kept.size(), expected ? 0 : (original.size() + 3) & ~3) << "glyph " << glyph;
+    }
 }
 
 QByteArray FileBytes(const QString& path) {
