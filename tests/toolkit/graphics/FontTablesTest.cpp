@@ -350,8 +350,9 @@ TEST(GlyphOutlines, TellsCompositesThatWalkBeyondASoundFacesBounds) {
     }
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
+// Wine's Tahoma, whose tables the copy is made of, as its file holds them.
+QByteArray WineTahoma() {
+    QFile file(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -361,7 +362,7 @@ QByteArray FileBytes(const QString& path) {
 // as Windows does with its hinting. At other sizes it takes the design
 // advances rounded.
 TEST(WholePixelTables, TakeTheFacesDeviceWidthsWhereItHasThem) {
-    const QByteArray tahoma = FileBytes(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const QByteArray tahoma = WineTahoma();
     if (tahoma.isEmpty()) GTEST_SKIP() << "no Wine Tahoma";
     toolkit::FontFile file = toolkit::ReadFontFile(tahoma, toolkit::kCopiedTables);
     const int glyphs = toolkit::ReadU16(*file.Table("maxp"), toolkit::kMaxpNumGlyphs);
