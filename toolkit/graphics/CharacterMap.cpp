@@ -38,6 +38,7 @@ CharacterMap::CharacterMap(QByteArray cmap) : cmap_(std::move(cmap)) {
     int best = 0;
     for (int i = 0; i < count; ++i) {
         const qsizetype record = kCmapRecords + qsizetype(i) * kCmapRecord;
+        if (!Spans(cmap_.size(), record, kCmapRecord)) break;  // a count beyond the table
         const qsizetype offset = ReadU32(cmap_, record + kRecordOffset);
         const int rank = Rank(ReadU16(cmap_, record), ReadU16(cmap_, record + kRecordEncoding),
                               ReadU16(cmap_, offset));

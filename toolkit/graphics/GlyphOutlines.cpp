@@ -137,44 +137,54 @@ std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetyp
 
 std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
                                 int glyphCount) {
-    const auto count = static_cast<std::size_t>(std::max(glyphCount, 0));
-    // Each composite's components, read once.
-    std::vector<std::vector<std::uint16_t>> components(count);
+    std::vector<bool> tangled(static_cast<std::size_t>(std::max(glyphCount, 0)), false);
+    // Only the glyphs that loca places can have outlines.
+    const qsizetype entry = longOffsets ? 4 : 2;
+    const std::size_t count = std::min(
+        tangled.size(), static_cast<std::size_t>(std::max<qsizetype>(loca.size() / entry - 1, 0)));
+    // Each composite's components, read once, all in one list: glyph g's are
+    // components[first[g], first[g + 1]).
+    std::vector<std::uint16_t> components;
+    std::vector<std::size_t> first(count + 1, 0);
     for (std::size_t g = 0; g < count; ++g) {
+        first[g] = components.size();
         const auto range = GlyphRange(glyf, loca, longOffsets, qsizetype(g));
         if (!range || static_cast<std::int16_t>(ReadU16(glyf, range->first)) >= 0) continue;
         if (const std::optional<Glyph> glyph = ReadGlyph(glyf, range->first, range->second)) {
             for (const GlyphComponent& component : glyph->components)
-                components[g].push_back(component.glyph);
+                components.push_back(component.glyph);
         }
     }
+    first[count] = components.size();
+    if (components.empty()) return tangled;
     // Depth first, on a stack of its own: the glyphs read to draw each and
     // how deep its composites go, both counted only up to past the bounds.
     constexpr int kPast = kMaxComponentReads + 1;
-    enum class State { New, Open, Done };
+    enum class State : std::uint8_t { New, Open, Done };
     std::vector<State> state(count, State::New);
     std::vector<int> reads(count, 1);
     std::vector<int> depth(count, 0);
-    std::vector<bool> tangled(count, false);
+    std::vector<std::pair<std::size_t, std::size_t>> stack;  // glyph, its next component
     for (std::size_t root = 0; root < count; ++root) {
-        if (state[root] != State::New) continue;
-        std::vector<std::pair<std::size_t, std::size_t>> stack{{root, 0}};  // glyph, next component
+        if (state[root] != State::New || first[root] == first[root + 1]) continue;
+        stack.assign(1, {root, first[root]});
         state[root] = State::Open;
         while (!stack.empty()) {
             auto& [glyph, next] = stack.back();
-            if (next < components[glyph].size()) {
-                const std::size_t child = components[glyph][next++];
-                if (child >= count) continue;  // no glyph: nothing drawn
+            if (next < first[glyph + 1]) {
+                const std::size_t child = components[next++];
+                if (child >= count || first[child] == first[child + 1]) continue;  // simple
                 if (state[child] == State::Open) {
                     tangled[glyph] = true;  // a component of itself
                 } else if (state[child] == State::New) {
                     state[child] = State::Open;
-                    stack.emplace_back(child, 0);
+                    stack.emplace_back(child, first[child]);
                 }
                 continue;
             }
-            for (const std::uint16_t child : components[glyph]) {
-                if (child >= count) continue;
+            for (std::size_t c = first[glyph]; c < first[glyph + 1]; ++c) {
+                const std::size_t child = components[c];
+                if (child >= count) continue;  // no glyph: nothing drawn
                 tangled[glyph] = tangled[glyph] || tangled[child];
                 reads[glyph] = std::min(kPast, reads[glyph] + reads[child]);
                 depth[glyph] = std::max(depth[glyph], std::min(kPast, depth[child] + 1));
