@@ -135,9 +135,23 @@ std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetyp
     }
 }
 
+bool GlyphsInOrder(const QByteArray& glyf, const QByteArray& loca, bool longOffsets) {
+    const qsizetype entry = longOffsets ? 4 : 2;
+    qsizetype previous = 0;
+    for (qsizetype at = 0; at + entry <= loca.size(); at += entry) {
+        const qsizetype offset =
+            longOffsets ? qsizetype(ReadU32(loca, at)) : qsizetype(ReadU16(loca, at)) * 2;
+        if (offset < previous || offset > glyf.size()) return false;
+        previous = offset;
+    }
+    return true;
+}
+
 std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
                                 int glyphCount) {
-    std::vector<bool> tangled(static_cast<std::size_t>(std::max(glyphCount, 0)), false);
+    const auto all = static_cast<std::size_t>(std::max(glyphCount, 0));
+    if (!GlyphsInOrder(glyf, loca, longOffsets)) return std::vector<bool>(all, true);
+    std::vector<bool> tangled(all, false);
     // Only the glyphs that loca places can have outlines.
     const qsizetype entry = longOffsets ? 4 : 2;
     const std::size_t count = std::min(

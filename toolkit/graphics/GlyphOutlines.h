@@ -72,10 +72,17 @@ std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf
 // over; none when that data is damaged or empty.
 std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetype end);
 
+// Whether loca places the glyphs that it lists one after another, as a sound
+// face does: none starts before the one ahead of it ends or ends past glyf's
+// end. Reading every glyph of such a face reads glyf once; a damaged one
+// could make each glyph all of glyf.
+bool GlyphsInOrder(const QByteArray& glyf, const QByteArray& loca, bool longOffsets);
+
 // For each of the face's first `glyphCount` glyphs, whether it is a composite
 // that walks beyond those bounds: among its own components, more than
 // kMaxComponentDepth composites deep, or more than kMaxComponentReads glyphs
-// read to draw it. Each glyph is read once, whatever the composites.
+// read to draw it. Each glyph is read once, whatever the composites; in a
+// face whose glyphs are not in order every glyph counts as tangled.
 std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
                                 int glyphCount);
 

@@ -121,11 +121,12 @@ void DropTangledGlyphs(FontFile& file) {
     if (std::find(tangled.begin(), tangled.end(), true) == tangled.end()) return;
     QByteArray newGlyf;
     QByteArray newLoca;
+    newGlyf.reserve(glyf->size());
     for (int glyph = 0; glyph < count; ++glyph) {
         AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
         const auto range = GlyphRange(*glyf, *loca, longOffsets, glyph);
         if (!range || tangled[glyph]) continue;
-        newGlyf += glyf->mid(range->first, range->second - range->first);
+        newGlyf.append(glyf->constData() + range->first, range->second - range->first);
         while (newGlyf.size() % 4) newGlyf.append('\0');
     }
     AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
@@ -154,6 +155,12 @@ bool MakeWholePixelTables(FontFile& file, const QByteArray& hdmx, int ppem, bool
     }
     const int unitsPerEm = ReadU16(*file.Table("head"), kHeadUnitsPerEm);
     if (ppem <= 0 || unitsPerEm < kMinUnitsPerEm || unitsPerEm > kMaxUnitsPerEm) return false;
+    const QByteArray* glyf = file.Table("glyf");
+    const QByteArray* loca = file.Table("loca");
+    if (glyf && loca &&
+        !GlyphsInOrder(*glyf, *loca, ReadU16(*file.Table("head"), kHeadIndexToLocFormat) != 0)) {
+        return false;
+    }
     DropTangledGlyphs(file);
     RoundAdvances(file, hdmx, ppem);
     DropGlyphNames(file);

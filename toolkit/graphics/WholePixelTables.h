@@ -36,7 +36,8 @@ QByteArray DeviceWidths(const QByteArray& hdmx, int ppem, int glyphCount);
 // glyphs' names go; with
 // `regularWeight` the copy is marked as of regular weight. The name table is
 // the caller's to give. False, with the tables unchanged, when the face lacks
-// a table the copy needs or its size in units cannot be drawn.
+// a table the copy needs, its size in units cannot be drawn, or its glyphs
+// are not in order (GlyphOutlines.h).
 bool MakeWholePixelTables(FontFile& file, const QByteArray& hdmx, int ppem, bool regularWeight);
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -348,6 +349,18 @@ TEST(GlyphOutlines, TellsCompositesThatWalkBeyondASoundFacesBounds) {
             << "glyph " << glyph << " in the copy";
         EXPECT_EQ(kept.size(), expected ? 0 : (original.size() + 3) & ~3) << "glyph " << glyph;
     }
+
+    // Glyphs that loca places over one another: each could be all of glyf.
+    toolkit::FontFile overlapping = file;
+    QByteArray& loca = *overlapping.Table("loca");
+    toolkit::WriteU16(loca, 4 * 3, 0);
+    toolkit::WriteU16(loca, 4 * 3 + 2, 0);  // glyph 3 from glyf's start
+    const auto before = overlapping.tables;
+    EXPECT_FALSE(toolkit::MakeWholePixelTables(overlapping, QByteArray(), 8, false));
+    EXPECT_EQ(overlapping.tables, before);
+    const std::vector<bool> all =
+        toolkit::TangledGlyphs(*overlapping.Table("glyf"), loca, true, face.Next());
+    EXPECT_EQ(std::count(all.begin(), all.end(), true), face.Next());
 }
 
 // Wine's Tahoma, whose tables the copy is made of, as its file holds them.
