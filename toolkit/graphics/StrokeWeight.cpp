@@ -85,7 +85,9 @@ class Outlines {
     struct Walk {
         int depth = 0;
         int componentsLeft = kComponentBudget;
-        std::map<std::uint32_t, double> simple;  // the areas of simple glyphs read
+        // The areas of the glyphs read that are not composites: simple,
+        // empty or damaged ones, read once however often they are components.
+        std::map<std::uint32_t, double> leaves;
     };
 
     // The signed area of a glyph, in square font units; 0 for one whose data
@@ -93,14 +95,14 @@ class Outlines {
     // walk's bounds, as those of a glyph that is its own component do.
     std::optional<double> Area(std::uint32_t index, Walk& walk) const {
         if (walk.depth > kMaxComponentDepth) return std::nullopt;
-        if (const auto known = walk.simple.find(index); known != walk.simple.end()) {
+        if (const auto known = walk.leaves.find(index); known != walk.leaves.end()) {
             return known->second;
         }
         const auto range = GlyphRange(glyf_, loca_, longOffsets_, index);
-        if (!range || range->first == range->second) return 0;
+        if (!range || range->first == range->second) return walk.leaves[index] = 0;
         const std::optional<Glyph> glyph = ReadGlyph(glyf_, range->first, range->second);
-        if (!glyph) return 0;
-        if (glyph->contours >= 0) return walk.simple[index] = SimpleArea(*glyph);
+        if (!glyph) return walk.leaves[index] = 0;
+        if (glyph->contours >= 0) return walk.leaves[index] = SimpleArea(*glyph);
         walk.componentsLeft -= static_cast<int>(glyph->components.size());
         if (walk.componentsLeft < 0) return std::nullopt;
         ++walk.depth;
