@@ -32,18 +32,22 @@ std::uint32_t Checksum(const QByteArray& data) {
 
 }  // namespace
 
-std::uint16_t ReadU16(const QByteArray& table, int offset) {
-    if (offset < 0 || offset + 2 > table.size()) return 0;
+std::uint8_t ReadU8(const QByteArray& table, qsizetype offset) {
+    return Spans(table.size(), offset, 1) ? static_cast<std::uint8_t>(table[offset]) : 0;
+}
+
+std::uint16_t ReadU16(const QByteArray& table, qsizetype offset) {
+    if (!Spans(table.size(), offset, 2)) return 0;
     return qFromBigEndian<std::uint16_t>(table.constData() + offset);
 }
 
-std::uint32_t ReadU32(const QByteArray& table, int offset) {
-    if (offset < 0 || offset + 4 > table.size()) return 0;
+std::uint32_t ReadU32(const QByteArray& table, qsizetype offset) {
+    if (!Spans(table.size(), offset, 4)) return 0;
     return qFromBigEndian<std::uint32_t>(table.constData() + offset);
 }
 
-void WriteU16(QByteArray& table, int offset, std::uint16_t value) {
-    if (offset < 0 || offset + 2 > table.size()) return;
+void WriteU16(QByteArray& table, qsizetype offset, std::uint16_t value) {
+    if (!Spans(table.size(), offset, 2)) return;
     qToBigEndian(value, table.data() + offset);
 }
 
@@ -69,17 +73,30 @@ const QByteArray* FontFile::Table(const char* tag) const {
     return found == tables.end() ? nullptr : &found->second;
 }
 
-QByteArray FontTable(const QByteArray& fontData, const char* tag) {
+namespace {
+
+// The number of tables in a font file's directory; 0 unless the directory
+// and every table it lists lie inside the file, as in a file cut short.
+int WholeDirectory(const QByteArray& fontData) {
     const int count = ReadU16(fontData, 4);
+    if (!Spans(fontData.size(), 0, kDirectoryHeader + qsizetype(count) * kTableRecord)) return 0;
     for (int i = 0; i < count; ++i) {
-        const int record = kDirectoryHeader + i * kTableRecord;
-        if (record + kTableRecord > fontData.size()) break;
+        const qsizetype record = kDirectoryHeader + qsizetype(i) * kTableRecord;
+        if (!Spans(fontData.size(), ReadU32(fontData, record + 8), ReadU32(fontData, record + 12)))
+            return 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+QByteArray FontTable(const QByteArray& fontData, const char* tag) {
+    const int count = WholeDirectory(fontData);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = kDirectoryHeader + qsizetype(i) * kTableRecord;
         if (std::memcmp(fontData.constData() + record, tag, 4) != 0) continue;
-        const std::uint32_t offset = ReadU32(fontData, record + 8);
-        const std::uint32_t length = ReadU32(fontData, record + 12);
-        if (offset > std::uint64_t(fontData.size()) || length > fontData.size() - offset) break;
-        return QByteArray::fromRawData(fontData.constData() + offset,
-                                       static_cast<qsizetype>(length));
+        return QByteArray::fromRawData(fontData.constData() + ReadU32(fontData, record + 8),
+                                       ReadU32(fontData, record + 12));
     }
     return {};
 }

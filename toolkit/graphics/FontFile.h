@@ -29,10 +29,11 @@ struct FontFile {
 FontFile ReadFontFile(const QRawFont& face, std::span<const char* const> tags);
 // The same from the bytes of a font file (one face, not a collection), so
 // that a face's tables can be had without opening it as a font engine. A
-// damaged table directory gives no tables at all.
+// damaged table directory, or one whose tables do not all lie inside the
+// file, gives no tables at all.
 FontFile ReadFontFile(const QByteArray& fontData, std::span<const char* const> tags);
-// One table of a font file's bytes, empty where it has none: a view into
-// `fontData`, valid as long as its bytes are.
+// One table of a font file's bytes, empty where it has none or where the
+// directory is damaged: a view into `fontData`, valid as long as its bytes are.
 QByteArray FontTable(const QByteArray& fontData, const char* tag);
 // The bytes of a file opened for reading: mapped where the system can (a
 // view, valid while `file` stays open), else read.
@@ -50,17 +51,28 @@ inline constexpr int kHeadMacStyle = 44;
 inline constexpr int kHeadIndexToLocFormat = 50;
 inline constexpr int kHheaAdvanceWidthMax = 10;
 inline constexpr int kHheaNumberOfHMetrics = 34;
+// hmtx: an advance and a left side bearing for each of the first glyphs.
+inline constexpr int kHmtxLongMetric = 4;
 inline constexpr int kMaxpNumGlyphs = 4;
 inline constexpr int kOs2WeightClass = 4;
 inline constexpr int kOs2FsSelection = 62;
 inline constexpr int kOs2WinAscent = 74;
 inline constexpr int kOs2WinDescent = 76;
 
-// Big-endian fields of a table; reads outside it give 0, writes outside it
-// are dropped, as the tables come from files that may be short.
-std::uint16_t ReadU16(const QByteArray& table, int offset);
-std::uint32_t ReadU32(const QByteArray& table, int offset);
-void WriteU16(QByteArray& table, int offset, std::uint16_t value);
+// Whether `count` bytes from `offset` lie inside `size` bytes, for any
+// offset and count at all: the offsets come from the file.
+constexpr bool Spans(qsizetype size, qsizetype offset, qsizetype count) {
+    return offset >= 0 && count >= 0 && offset <= size && count <= size - offset;
+}
+
+// Big-endian fields of a table at any offset, the one way every reader of a
+// face's bytes takes them: reads outside it give 0, writes outside it are
+// dropped, as the tables and the offsets in them come from files that may be
+// short or damaged.
+std::uint8_t ReadU8(const QByteArray& table, qsizetype offset);
+std::uint16_t ReadU16(const QByteArray& table, qsizetype offset);
+std::uint32_t ReadU32(const QByteArray& table, qsizetype offset);
+void WriteU16(QByteArray& table, qsizetype offset, std::uint16_t value);
 void AppendU16(QByteArray& out, std::uint16_t value);
 void AppendU32(QByteArray& out, std::uint32_t value);
 

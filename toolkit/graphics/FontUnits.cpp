@@ -10,14 +10,53 @@ namespace toolkit {
 
 namespace {
 
-// Fields in font units, by table and offset, beside those in FontFile.h.
-constexpr int kHeadBounds[] = {36, 38, 40, 42};           // xMin, yMin, xMax, yMax
-constexpr int kHheaSigned[] = {4, 6, 8, 12, 14, 16, 22};  // ascender ... caretOffset
-constexpr int kOs2Signed[] = {2,  10, 12, 14, 16, 18, 20,
-                              22, 24, 26, 28, 68, 70, 72};  // xAvgCharWidth ... sTypoLineGap
+// Fields in font units, by table, beside those in FontFile.h.
+constexpr int kHeadXMin = 36;
+constexpr int kHeadYMin = 38;
+constexpr int kHeadXMax = 40;
+constexpr int kHeadYMax = 42;
+constexpr int kHheaAscender = 4;
+constexpr int kHheaDescender = 6;
+constexpr int kHheaLineGap = 8;
+constexpr int kHheaMinLeftSideBearing = 12;
+constexpr int kHheaMinRightSideBearing = 14;
+constexpr int kHheaXMaxExtent = 16;
+constexpr int kHheaCaretOffset = 22;
+constexpr int kOs2XAvgCharWidth = 2;
+constexpr int kOs2SubscriptXSize = 10;
+constexpr int kOs2SubscriptYSize = 12;
+constexpr int kOs2SubscriptXOffset = 14;
+constexpr int kOs2SubscriptYOffset = 16;
+constexpr int kOs2SuperscriptXSize = 18;
+constexpr int kOs2SuperscriptYSize = 20;
+constexpr int kOs2SuperscriptXOffset = 22;
+constexpr int kOs2SuperscriptYOffset = 24;
+constexpr int kOs2StrikeoutSize = 26;
+constexpr int kOs2StrikeoutPosition = 28;
+constexpr int kOs2TypoAscender = 68;
+constexpr int kOs2TypoDescender = 70;
+constexpr int kOs2TypoLineGap = 72;
+constexpr int kOs2Version = 0;
+constexpr int kOs2XHeight = 86;  // from version 2 on
+constexpr int kOs2CapHeight = 88;
+constexpr int kPostUnderlinePosition = 8;
+constexpr int kPostUnderlineThickness = 10;
+// hmtx: a long metric is an advance, then a bearing, each a word; after the
+// long metrics come the bearings of the glyphs that take the last advance.
+constexpr int kHmtxBearing = 2;
+
+constexpr int kHeadBounds[] = {kHeadXMin, kHeadYMin, kHeadXMax, kHeadYMax};
+constexpr int kHheaSigned[] = {kHheaAscender,           kHheaDescender,           kHheaLineGap,
+                               kHheaMinLeftSideBearing, kHheaMinRightSideBearing, kHheaXMaxExtent,
+                               kHheaCaretOffset};
+constexpr int kOs2Signed[] = {kOs2XAvgCharWidth,    kOs2SubscriptXSize,     kOs2SubscriptYSize,
+                              kOs2SubscriptXOffset, kOs2SubscriptYOffset,   kOs2SuperscriptXSize,
+                              kOs2SuperscriptYSize, kOs2SuperscriptXOffset, kOs2SuperscriptYOffset,
+                              kOs2StrikeoutSize,    kOs2StrikeoutPosition,  kOs2TypoAscender,
+                              kOs2TypoDescender,    kOs2TypoLineGap};
 constexpr int kOs2Unsigned[] = {kOs2WinAscent, kOs2WinDescent};
-constexpr int kOs2Version2Signed[] = {86, 88};  // sxHeight, sCapHeight
-constexpr int kPostSigned[] = {8, 10};          // underline position, thickness
+constexpr int kOs2Version2Signed[] = {kOs2XHeight, kOs2CapHeight};
+constexpr int kPostSigned[] = {kPostUnderlinePosition, kPostUnderlineThickness};
 
 // A failure to read or fit a value; the caller keeps the file as it was.
 struct Unfit {};
@@ -153,17 +192,20 @@ void ScaleMetrics(FontFile& file, int factor, int glyphCount) {
     QByteArray& hmtx = *file.Table("hmtx");
     const int metrics = ReadU16(hhea, kHheaNumberOfHMetrics);
     const int bearings = glyphCount - metrics;
-    if (metrics <= 0 || bearings < 0 || hmtx.size() < metrics * 4 + bearings * 2) throw Unfit{};
+    if (metrics <= 0 || bearings < 0 ||
+        hmtx.size() < metrics * kHmtxLongMetric + bearings * kHmtxBearing)
+        throw Unfit{};
     for (int glyph = 0; glyph < metrics; ++glyph) {
-        ScaleUnsigned(hmtx, glyph * 4, factor);
-        ScaleSigned(hmtx, glyph * 4 + 2, factor);
+        ScaleUnsigned(hmtx, glyph * kHmtxLongMetric, factor);
+        ScaleSigned(hmtx, glyph * kHmtxLongMetric + kHmtxBearing, factor);
     }
-    for (int i = 0; i < bearings; ++i) ScaleSigned(hmtx, metrics * 4 + i * 2, factor);
+    for (int i = 0; i < bearings; ++i)
+        ScaleSigned(hmtx, metrics * kHmtxLongMetric + i * kHmtxBearing, factor);
 
     if (QByteArray* os2 = file.Table("OS/2")) {
         for (const int at : kOs2Signed) ScaleSigned(*os2, at, factor);
         for (const int at : kOs2Unsigned) ScaleUnsigned(*os2, at, factor);
-        if (ReadU16(*os2, 0) >= 2) {
+        if (ReadU16(*os2, kOs2Version) >= 2) {
             for (const int at : kOs2Version2Signed) ScaleSigned(*os2, at, factor);
         }
     }

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/GlyphOutlines.h"
 
-#include <QtEndian>
+#include <algorithm>
+#include <cstddef>
 
 #include "toolkit/graphics/FontFile.h"
 
@@ -11,16 +12,19 @@ namespace {
 // Data that ends before a value it promises.
 struct Damaged {};
 
+// The bytes of one glyph in order, through the table's bounds-checked fields,
+// and never past the glyph's end.
 class Reader {
   public:
-    Reader(const QByteArray& data, qsizetype at, qsizetype end) : data_(data), at_(at), end_(end) {}
+    Reader(const QByteArray& data, qsizetype at, qsizetype end)
+        : data_(data), at_(at), end_(std::min(end, data.size())) {}
     std::uint8_t U8() {
         Need(1);
-        return static_cast<std::uint8_t>(data_[at_++]);
+        return ReadU8(data_, at_++);
     }
     std::uint16_t U16() {
         Need(2);
-        const auto value = qFromBigEndian<std::uint16_t>(data_.constData() + at_);
+        const std::uint16_t value = ReadU16(data_, at_);
         at_ += 2;
         return value;
     }
@@ -32,7 +36,7 @@ class Reader {
 
   private:
     void Need(qsizetype count) const {
-        if (count < 0 || at_ + count > end_) throw Damaged{};
+        if (!Spans(end_, at_, count)) throw Damaged{};
     }
     const QByteArray& data_;
     qsizetype at_;
@@ -101,13 +105,12 @@ void ReadComposite(Reader& in, Glyph& glyph) {
 
 std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf,
                                                           const QByteArray& loca, bool longOffsets,
-                                                          int glyph) {
+                                                          qsizetype glyph) {
     const qsizetype entry = longOffsets ? 4 : 2;
-    const qsizetype at = qsizetype(glyph) * entry;
-    if (glyph < 0 || at + 2 * entry > loca.size()) return std::nullopt;
+    if (glyph < 0 || glyph >= loca.size() / entry - 1) return std::nullopt;
+    const qsizetype at = glyph * entry;
     auto offset = [&](qsizetype where) {
-        return longOffsets ? qsizetype(ReadU32(loca, int(where)))
-                           : qsizetype(ReadU16(loca, int(where))) * 2;
+        return longOffsets ? qsizetype(ReadU32(loca, where)) : qsizetype(ReadU16(loca, where)) * 2;
     };
     const qsizetype begin = offset(at);
     const qsizetype end = offset(at + entry);
@@ -130,6 +133,83 @@ std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetyp
     } catch (const Damaged&) {
         return std::nullopt;
     }
+}
+
+bool GlyphsInOrder(const QByteArray& glyf, const QByteArray& loca, bool longOffsets) {
+    const qsizetype entry = longOffsets ? 4 : 2;
+    qsizetype previous = 0;
+    for (qsizetype at = 0; at + entry <= loca.size(); at += entry) {
+        const qsizetype offset =
+            longOffsets ? qsizetype(ReadU32(loca, at)) : qsizetype(ReadU16(loca, at)) * 2;
+        if (offset < previous || offset > glyf.size()) return false;
+        previous = offset;
+    }
+    return true;
+}
+
+std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
+                                int glyphCount) {
+    const auto all = static_cast<std::size_t>(std::max(glyphCount, 0));
+    if (!GlyphsInOrder(glyf, loca, longOffsets)) return std::vector<bool>(all, true);
+    std::vector<bool> tangled(all, false);
+    // Only the glyphs that loca places can have outlines.
+    const qsizetype entry = longOffsets ? 4 : 2;
+    const std::size_t count = std::min(
+        tangled.size(), static_cast<std::size_t>(std::max<qsizetype>(loca.size() / entry - 1, 0)));
+    // Each composite's components, read once, all in one list: glyph g's are
+    // components[first[g], first[g + 1]).
+    std::vector<std::uint16_t> components;
+    std::vector<std::size_t> first(count + 1, 0);
+    for (std::size_t g = 0; g < count; ++g) {
+        first[g] = components.size();
+        const auto range = GlyphRange(glyf, loca, longOffsets, qsizetype(g));
+        if (!range || static_cast<std::int16_t>(ReadU16(glyf, range->first)) >= 0) continue;
+        if (const std::optional<Glyph> glyph = ReadGlyph(glyf, range->first, range->second)) {
+            for (const GlyphComponent& component : glyph->components)
+                components.push_back(component.glyph);
+        }
+    }
+    first[count] = components.size();
+    if (components.empty()) return tangled;
+    // Depth first, on a stack of its own: the glyphs read to draw each and
+    // how deep its composites go, both counted only up to past the bounds.
+    constexpr int kPast = kMaxComponentReads + 1;
+    enum class State : std::uint8_t { New, Open, Done };
+    std::vector<State> state(count, State::New);
+    std::vector<int> reads(count, 1);
+    std::vector<int> depth(count, 0);
+    std::vector<std::pair<std::size_t, std::size_t>> stack;  // glyph, its next component
+    for (std::size_t root = 0; root < count; ++root) {
+        if (state[root] != State::New || first[root] == first[root + 1]) continue;
+        stack.assign(1, {root, first[root]});
+        state[root] = State::Open;
+        while (!stack.empty()) {
+            auto& [glyph, next] = stack.back();
+            if (next < first[glyph + 1]) {
+                const std::size_t child = components[next++];
+                if (child >= count || first[child] == first[child + 1]) continue;  // simple
+                if (state[child] == State::Open) {
+                    tangled[glyph] = true;  // a component of itself
+                } else if (state[child] == State::New) {
+                    state[child] = State::Open;
+                    stack.emplace_back(child, first[child]);
+                }
+                continue;
+            }
+            for (std::size_t c = first[glyph]; c < first[glyph + 1]; ++c) {
+                const std::size_t child = components[c];
+                if (child >= count) continue;  // no glyph: nothing drawn
+                tangled[glyph] = tangled[glyph] || tangled[child];
+                reads[glyph] = std::min(kPast, reads[glyph] + reads[child]);
+                depth[glyph] = std::max(depth[glyph], std::min(kPast, depth[child] + 1));
+            }
+            if (reads[glyph] > kMaxComponentReads || depth[glyph] > kMaxComponentDepth)
+                tangled[glyph] = true;
+            state[glyph] = State::Done;
+            stack.pop_back();
+        }
+    }
+    return tangled;
 }
 
 }  // namespace toolkit

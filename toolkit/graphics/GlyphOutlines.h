@@ -30,6 +30,12 @@ inline constexpr std::uint16_t kComponentHaveXYScale = 0x0040;
 inline constexpr std::uint16_t kComponentHaveTwoByTwo = 0x0080;
 inline constexpr std::uint16_t kComponentHaveInstructions = 0x0100;
 
+// How far a sound face's composites go: a level or two deep, a few glyphs
+// each. A damaged face's may be copies of themselves, or copies of copies
+// many levels deep, which whatever walks them pays for at every glyph.
+inline constexpr int kMaxComponentDepth = 8;
+inline constexpr int kMaxComponentReads = 1000;
+
 struct GlyphPoint {
     long x = 0;
     long y = 0;
@@ -60,10 +66,24 @@ struct Glyph {
 // an outline; none where loca or glyf is too short for it.
 std::optional<std::pair<qsizetype, qsizetype>> GlyphRange(const QByteArray& glyf,
                                                           const QByteArray& loca, bool longOffsets,
-                                                          int glyph);
+                                                          qsizetype glyph);
 
 // The glyph whose data is glyf[begin, end), its hinting instructions passed
 // over; none when that data is damaged or empty.
 std::optional<Glyph> ReadGlyph(const QByteArray& glyf, qsizetype begin, qsizetype end);
+
+// Whether loca places the glyphs that it lists one after another, as a sound
+// face does: none starts before the one ahead of it ends or ends past glyf's
+// end. Reading every glyph of such a face reads glyf once; a damaged one
+// could make each glyph all of glyf.
+bool GlyphsInOrder(const QByteArray& glyf, const QByteArray& loca, bool longOffsets);
+
+// For each of the face's first `glyphCount` glyphs, whether it is a composite
+// that walks beyond those bounds: among its own components, more than
+// kMaxComponentDepth composites deep, or more than kMaxComponentReads glyphs
+// read to draw it. Each glyph is read once, whatever the composites; in a
+// face whose glyphs are not in order every glyph counts as tangled.
+std::vector<bool> TangledGlyphs(const QByteArray& glyf, const QByteArray& loca, bool longOffsets,
+                                int glyphCount);
 
 }  // namespace toolkit

@@ -5,9 +5,11 @@
 #include <QRawFont>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "toolkit/graphics/CharacterMap.h"
 #include "toolkit/graphics/FontFile.h"
 #include "toolkit/graphics/GlyphOutlines.h"
 
@@ -20,6 +22,9 @@ const QString kSampleLetters = QStringLiteral("HIlnoНИнио");
 // A real bold face covers half as much again; a face whose strokes are the
 // regular ones covers the same, give or take a few redrawn letters.
 constexpr double kHeavierRatio = 1.15;
+// The components that the walk may read for all the letters together, as
+// a damaged face's composites may join any number (GlyphOutlines.h).
+constexpr int kComponentBudget = kMaxComponentReads;
 
 // The area inside a closed polygon, by the shoelace formula: positive for one
 // direction of travel, negative for the other.
@@ -37,32 +42,36 @@ double SignedArea(const QPolygonF& polygon) {
 // curves quadratic, in square ems.
 class Outlines {
   public:
-    explicit Outlines(const FontFile& file) {
-        auto table = [&file](const char* tag) {
-            const QByteArray* found = file.Table(tag);
-            return found ? *found : QByteArray();
-        };
-        cmap_ = table("cmap");
-        glyf_ = table("glyf");
-        loca_ = table("loca");
-        const QByteArray head = table("head");
+    explicit Outlines(const FontFile& file) : characters_(Table(file, "cmap")) {
+        glyf_ = Table(file, "glyf");
+        loca_ = Table(file, "loca");
+        const QByteArray head = Table(file, "head");
         unitsPerEm_ = ReadU16(head, kHeadUnitsPerEm);
         longOffsets_ = ReadU16(head, kHeadIndexToLocFormat) != 0;
-        FindCharacterMap();
     }
 
     bool Valid() const { return !glyf_.isEmpty() && !loca_.isEmpty() && unitsPerEm_ > 0; }
 
-    double InkArea() const {
+    // None when the letters' composites nest or join beyond the walk's bounds.
+    std::optional<double> InkArea() const {
+        Walk walk;
         double area = 0;
         for (const char32_t c : kSampleLetters.toUcs4()) {
-            const int glyph = GlyphOf(c);
-            if (glyph != 0) area += std::abs(Area(glyph, 0));
+            const std::uint32_t glyph = characters_.GlyphOf(c);
+            if (glyph == 0) continue;
+            const std::optional<double> letter = Area(glyph, walk);
+            if (!letter) return std::nullopt;
+            area += std::abs(*letter);
         }
         return area / (double(unitsPerEm_) * unitsPerEm_);
     }
 
   private:
+    static QByteArray Table(const FontFile& file, const char* tag) {
+        const QByteArray* found = file.Table(tag);
+        return found ? *found : QByteArray();
+    }
+
     struct Point {
         double x, y;
         bool onCurve;
@@ -70,66 +79,36 @@ class Outlines {
 
     static double Cross(const Point& a, const Point& b) { return a.x * b.y - b.x * a.y; }
 
-    // A Unicode map: the full one (3, 10) over the basic one (3, 1) or (0, *).
-    void FindCharacterMap() {
-        const int count = ReadU16(cmap_, 2);
-        int best = 0;
-        for (int i = 0; i < count; ++i) {
-            const int platform = ReadU16(cmap_, 4 + i * 8);
-            const int encoding = ReadU16(cmap_, 6 + i * 8);
-            const auto offset = static_cast<int>(ReadU32(cmap_, 8 + i * 8));
-            const int format = ReadU16(cmap_, offset);
-            const int rank = platform == 3 && encoding == 10 && format == 12  ? 3
-                             : platform == 3 && encoding == 1 && format == 4  ? 2
-                             : platform == 0 && (format == 4 || format == 12) ? 1
-                                                                              : 0;
-            if (rank > best) {
-                best = rank;
-                map_ = offset;
-            }
-        }
-        if (best == 0) map_ = -1;
-    }
+    // How deep the measure is in a letter's composites, and what it may
+    // still spend on components: a damaged face can make a letter of copies
+    // of itself, or of many copies of glyphs made of many copies again.
+    struct Walk {
+        int depth = 0;
+        int componentsLeft = kComponentBudget;
+        // The areas of the glyphs read that are not composites: simple,
+        // empty or damaged ones, read once however often they are components.
+        std::map<std::uint32_t, double> leaves;
+    };
 
-    int GlyphOf(char32_t c) const {
-        if (map_ < 0) return 0;
-        if (ReadU16(cmap_, map_) == 12) {
-            const std::uint32_t groups = ReadU32(cmap_, map_ + 12);
-            for (std::uint32_t g = 0; g < groups && g < 0x10000; ++g) {
-                const int at = map_ + 16 + static_cast<int>(g) * 12;
-                const std::uint32_t first = ReadU32(cmap_, at);
-                const std::uint32_t last = ReadU32(cmap_, at + 4);
-                if (c >= first && c <= last)
-                    return static_cast<int>(ReadU32(cmap_, at + 8) + (c - first));
-            }
-            return 0;
+    // The signed area of a glyph, in square font units; 0 for one whose data
+    // is damaged; none for one whose components nest or join beyond the
+    // walk's bounds, as those of a glyph that is its own component do.
+    std::optional<double> Area(std::uint32_t index, Walk& walk) const {
+        if (walk.depth > kMaxComponentDepth) return std::nullopt;
+        if (const auto known = walk.leaves.find(index); known != walk.leaves.end()) {
+            return known->second;
         }
-        if (c > 0xFFFF) return 0;
-        const int segments = ReadU16(cmap_, map_ + 6) / 2;
-        const int ends = map_ + 14;
-        const int starts = ends + segments * 2 + 2;
-        const int deltas = starts + segments * 2;
-        const int ranges = deltas + segments * 2;
-        for (int s = 0; s < segments; ++s) {
-            if (c > ReadU16(cmap_, ends + s * 2)) continue;
-            const std::uint32_t start = ReadU16(cmap_, starts + s * 2);
-            if (c < start) return 0;
-            const std::uint16_t delta = ReadU16(cmap_, deltas + s * 2);
-            const int range = ReadU16(cmap_, ranges + s * 2);
-            if (range == 0) return (c + delta) & 0xFFFF;
-            const int glyph = ReadU16(cmap_, ranges + s * 2 + range + int(c - start) * 2);
-            return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
-        }
-        return 0;
-    }
-
-    // The signed area of a glyph, in square font units; 0 for a damaged one.
-    double Area(int index, int depth) const {
         const auto range = GlyphRange(glyf_, loca_, longOffsets_, index);
-        if (!range || range->first == range->second) return 0;
+        if (!range || range->first == range->second) return walk.leaves[index] = 0;
         const std::optional<Glyph> glyph = ReadGlyph(glyf_, range->first, range->second);
-        if (!glyph) return 0;
-        return glyph->contours >= 0 ? SimpleArea(*glyph) : CompositeArea(*glyph, depth);
+        if (!glyph) return walk.leaves[index] = 0;
+        if (glyph->contours >= 0) return walk.leaves[index] = SimpleArea(*glyph);
+        walk.componentsLeft -= static_cast<int>(glyph->components.size());
+        if (walk.componentsLeft < 0) return std::nullopt;
+        ++walk.depth;
+        const std::optional<double> area = CompositeArea(*glyph, walk);
+        --walk.depth;
+        return area;
     }
 
     static double SimpleArea(const Glyph& glyph) {
@@ -193,8 +172,7 @@ class Outlines {
     }
 
     // Components scaled by their transforms: a mirrored one counts the other way.
-    double CompositeArea(const Glyph& glyph, int depth) const {
-        if (depth > 8) return 0;
+    std::optional<double> CompositeArea(const Glyph& glyph, Walk& walk) const {
         auto f2dot14 = [](std::uint16_t word) { return static_cast<std::int16_t>(word) / 16384.0; };
         double area = 0;
         for (const GlyphComponent& component : glyph.components) {
@@ -204,15 +182,17 @@ class Outlines {
             if (t.size() == 2) determinant = f2dot14(t[0]) * f2dot14(t[1]);
             if (t.size() == 4)
                 determinant = f2dot14(t[0]) * f2dot14(t[3]) - f2dot14(t[1]) * f2dot14(t[2]);
-            area += determinant * Area(component.glyph, depth + 1);
+            const std::optional<double> part = Area(component.glyph, walk);
+            if (!part) return std::nullopt;
+            area += determinant * *part;
         }
         return area;
     }
 
-    QByteArray cmap_, glyf_, loca_;
+    CharacterMap characters_;
+    QByteArray glyf_, loca_;
     int unitsPerEm_ = 0;
     bool longOffsets_ = false;
-    int map_ = -1;
 };
 
 }  // namespace
@@ -235,8 +215,7 @@ double InkArea(const QRawFont& face) {
 
 std::optional<double> InkArea(const FontFile& face) {
     const Outlines outlines(face);
-    if (!outlines.Valid()) return std::nullopt;
-    return outlines.InkArea();
+    return outlines.Valid() ? outlines.InkArea() : std::nullopt;
 }
 
 bool HasHeavierStrokes(const QRawFont& face, const QRawFont& regular) {

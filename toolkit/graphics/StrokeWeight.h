@@ -16,7 +16,8 @@ struct FontFile;
 bool HasHeavierStrokes(const QRawFont& face, const QRawFont& regular);
 // The same from the faces' TrueType outlines (their cmap, head, loca and glyf
 // tables), without opening either as a font engine; none when either face
-// has no such outlines.
+// has no such outlines, or has letters whose composites are their own
+// components or nest or join beyond what a sound face needs.
 std::optional<bool> HasHeavierStrokes(const FontFile& face, const FontFile& regular);
 
 // The area that those letters' outlines enclose, in square ems: as the

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -133,31 +134,36 @@ TEST(WholePixelFont, KeepsTheRequestsStyleAndFallsBackWithoutAPixelSize) {
     EXPECT_EQ(toolkit::WholePixelFont(points).family(), QStringLiteral("DejaVu Sans"));
 }
 
-// A face that carries device widths (hdmx) for 16 px: those are its advances
-// there, as the system that drew the stored layouts used them.
+// A registered face's device widths (hdmx) reach its copy: at 16 px each
+// character advances by its glyph's own width there (WholePixelTables' test
+// tries the widths themselves), at other sizes by its design advance rounded.
 TEST(WholePixelFont, TakesTheFacesDeviceWidthsWhereItHasThem) {
     const QRawFont tahoma(kWineTahoma, 16, QFont::PreferNoHinting);
     if (!tahoma.isValid()) GTEST_SKIP() << "no Wine Tahoma";
     const char* const tags[] = {"cmap", "head", "hhea", "hmtx", "maxp",
                                 "OS/2", "post", "glyf", "loca"};
     toolkit::FontFile file = toolkit::ReadFontFile(tahoma, tags);
-    const int glyphs = toolkit::ReadU16(*file.Table("maxp"), 4);
-    // One record for 16 px in which every glyph is 7 pixels wide.
+    const int glyphs = toolkit::ReadU16(*file.Table("maxp"), toolkit::kMaxpNumGlyphs);
+    // One record for 16 px, in which no two neighbouring glyphs are alike.
+    auto width = [](quint32 glyph) { return static_cast<int>(4 + glyph * 5 % 17); };
     const int recordSize = (2 + glyphs + 3) & ~3;
     QByteArray hdmx(8, '\0');
     toolkit::WriteU16(hdmx, 2, 1);
     toolkit::WriteU16(hdmx, 6, static_cast<std::uint16_t>(recordSize));
     QByteArray record(recordSize, '\0');
     record[0] = 16;
-    record[1] = 7;
-    for (int g = 0; g < glyphs; ++g) record[2 + g] = 7;
+    record[1] = 20;
+    for (int g = 0; g < glyphs; ++g) record[2 + g] = static_cast<char>(width(g));
     file.tables[QByteArrayLiteral("hdmx")] = hdmx + record;
     file.tables[QByteArrayLiteral("name")] =
         toolkit::NameTable(QStringLiteral("Device Widths Test"), QStringLiteral("Regular"));
     ASSERT_GE(QFontDatabase::addApplicationFontFromData(file.ToData()), 0);
 
     const QFontMetricsF at16(toolkit::WholePixelFont(Request("Device Widths Test", 16, false)));
-    EXPECT_EQ(at16.horizontalAdvance(QStringLiteral("iШ 1")), 4 * 7);
+    for (const QChar c : QStringLiteral("iШ 1") + kText) {
+        const quint32 glyph = tahoma.glyphIndexesForString(QString(c)).value(0);
+        EXPECT_EQ(at16.horizontalAdvance(c), width(glyph)) << QString(c).toStdString();
+    }
     // At other sizes the design advances, rounded.
     ExpectWholePixelAdvances(Request("Device Widths Test", 20, false), kText);
 }
@@ -237,10 +243,21 @@ TEST(FontFile, ReadsAFilesTablesAsTheEngineGivesThem) {
     for (const QFont& other : {italic, named, Request(QStringLiteral("DejaVu Sans"), 16, false)}) {
         EXPECT_FALSE(toolkit::RegisteredFaceFile(other)) << other.toString().toStdString();
     }
-    // A cut or damaged directory gives no tables, never bytes beyond the file.
+    // A cut or damaged directory gives no tables, never bytes beyond the
+    // file; so does a whole directory whose last table the file cuts short.
     const QByteArray file = FileBytes(kWineTahoma);
-    EXPECT_TRUE(toolkit::ReadFontFile(file.left(300), tags).tables.empty());
-    EXPECT_TRUE(toolkit::FontTable(file.left(11), "glyf").isEmpty());
+    qsizetype lastEnd = 0;
+    for (int i = 0; i < toolkit::ReadU16(file, 4); ++i) {
+        const qsizetype record = 12 + 16 * i;
+        lastEnd = std::max<qsizetype>(lastEnd, qsizetype(toolkit::ReadU32(file, record + 8)) +
+                                                   toolkit::ReadU32(file, record + 12));
+    }
+    ASSERT_EQ(lastEnd, file.size());
+    for (const qsizetype cut : {qsizetype(300), qsizetype(11), lastEnd - 1}) {
+        EXPECT_TRUE(toolkit::ReadFontFile(file.left(cut), tags).tables.empty()) << cut;
+        EXPECT_TRUE(toolkit::FontTable(file.left(cut), "glyf").isEmpty()) << cut;
+    }
+    EXPECT_FALSE(toolkit::ReadFontFile(file, tags).tables.empty());
 }
 
 // Each table's checksum in the directory, and the whole file's through head,
