@@ -14,6 +14,7 @@
 #include "toolkit/accessibility/AccessibleFactory.h"
 #include "toolkit/application/ApplicationIcon.h"
 #include "toolkit/application/ApplicationTitle.h"
+#include "toolkit/application/ApplicationWindow.h"
 #include "toolkit/application/DisplayFailure.h"
 #include "toolkit/application/ErrorDisplay.h"
 #include "toolkit/application/ProcessSetup.h"
@@ -84,6 +85,8 @@ TApplication::TApplication(int& argc, char** argv) {
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(ApplicationIcon());
+    window_ = std::make_unique<ApplicationWindow>(QString::fromStdString(title_),
+                                                  QApplication::windowIcon());
     fontSystem.Wait();
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
@@ -100,12 +103,16 @@ TApplication::TApplication(int& argc, char** argv) {
     }
 }
 
-// The members end after this, in reverse order: the translator (which takes
-// itself out of Qt's list), the registration, then Qt's application.
+// The members end after this, in reverse order: the application window
+// (which owns the main window on Windows, so it goes first), the translator
+// (which takes itself out of Qt's list), the registration, then Qt's
+// application.
 TApplication::~TApplication() {
     mainForm_.reset();
     delete systemEvents_;
 }
+
+void TApplication::AdoptMainForm(TForm& form) { window_->AdoptMainWindow(form); }
 
 int TApplication::Run() {
     if (!mainForm_) return 0;
