@@ -15,12 +15,21 @@ Project1.exe in them, as a pupil and a session would:
   one button (read with box_text.exe; its stop icon is tried in the error
   display's own tests, in the same process, where the icon can be read); a
   copy of the program named MYPROG.EXE captions it "Myprog";
+- the task bar, by its rule (task_bar.exe, through the Win32 API): one
+  button, titled with the application title (Project1; Myprog for the copy),
+  of the application window, which owns the main window; the error box is
+  that window's last active popup; the main window is aware of the system's
+  resolution only;
+- the main window's minimise command minimises the program to its button
+  and hides the window; restoring from the button brings it back with the
+  focus where it was (in the answer field, from where Shift+Tab and Enter
+  check again); Close on the button ends the program with exit code 0;
 - the session's end (wineboot -e) ends the program with exit code 0, also
   with the error box open; closing the window does too;
 - at 120 dpi the window keeps its size while the controls scale by the
   height of "0" in the larger window font, 24 over 19.
 
-Usage: wine_session.py PROJECT1_EXE BOX_TEXT_EXE SCRIPTS_DIR
+Usage: wine_session.py PROJECT1_EXE BOX_TEXT_EXE TASK_BAR_EXE SCRIPTS_DIR
 Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
@@ -32,9 +41,9 @@ import tempfile
 import time
 
 from wineprefix import WinePrefix
-from xsession import (MONEY_GREEN, Screen, check, close_window, maroon, red, run_on_display,
-                      type_keys, wait_for, wait_for_exit, wait_for_window, window_geometry,
-                      xdotool)
+from xsession import (MONEY_GREEN, TITLE, Screen, check, close_window, maroon, red,
+                      run_on_display, type_keys, wait_for, wait_for_exit, wait_for_window,
+                      window_geometry, xdotool)
 
 FRAME = (197, 121, 785, 387)
 WHITE = (0xFF, 0xFF, 0xFF)
@@ -119,6 +128,13 @@ class Wine(WinePrefix):
         lines = said.split("\n")
         return {"text": lines[0], "buttons": int(lines[1])}
 
+    def task_bar(self, task_bar, *command):
+        """What the task bar would show of the program, as task_bar.exe tells
+        it ("name": "value"); with a command, sends it."""
+        code, said = self.run(task_bar, TITLE, *command, timeout=60)
+        check(code == 0, "task_bar %s: exit code %d" % (" ".join(command), code))
+        return dict(line.split("=", 1) for line in said.split("\n") if "=" in line)
+
     def end_session(self):
         subprocess.run(["wineboot", "-e"], env=self.env, capture_output=True, timeout=60)
 
@@ -192,13 +208,48 @@ def error_box(wine, box_text, caption):
     xdotool(wine.env, "windowfocus", "--sync", found[0])
 
 
-def session_at_96_dpi(wine, project1, box_text, folder):
+def one_button(wine, task_bar, title):
+    """The task bar's one button is the application window's, and owns the main window."""
+    bar = wine.task_bar(task_bar)
+    check(bar.get("buttons") == "1" and bar.get("text") == title,
+          "the task bar would show %r" % bar)
+    check(bar["owns-main"] == "1", "the button's window does not own the main window")
+    check(bar["awareness"] == "1", "the main window's DPI awareness is %s, not the system's" %
+          bar["awareness"])
+    return bar
+
+
+def task_bar_state(wine, task_bar, iconic, visible):
+    bar = wine.task_bar(task_bar)
+    return bar["iconic"] == iconic and bar["main-visible"] == visible
+
+
+def minimise_and_restore(wine, program, task_bar, window):
+    """The main window's minimise command, then the button's restoring click."""
+    wine.task_bar(task_bar, "minimize")
+    wait_for("the program minimised to its button, its window hidden",
+             lambda: task_bar_state(wine, task_bar, "1", "0"), timeout=30, program=program)
+    wine.task_bar(task_bar, "restore")
+    wait_for("the window back from the button",
+             lambda: task_bar_state(wine, task_bar, "0", "1"), timeout=30, program=program)
+    # The keys reach it once X gives it the input focus, as a window manager does.
+    xdotool(wine.env, "windowfocus", "--sync", str(window))
+
+
+def session_at_96_dpi(wine, project1, box_text, task_bar, folder):
     with wine.start(project1) as program:
         window, client = shown(wine, program)
+        one_button(wine, task_bar, "Project1")
         layout(client)
         checks(wine, program, client)
         fail_the_check(wine)
         error_box(wine, box_text, "Project1")
+        # The button and Alt+Tab bring the box forward, also from behind others.
+        bar = wine.task_bar(task_bar)
+        check(bar["popup"] == "#32770" and bar["popup-owner"] == "TApplication",
+              "the button's last active popup is a %s owned by a %s, not the box owned by the "
+              "application window" % (bar["popup"], bar["popup-owner"]))
+        check(bar["buttons"] == "1", "%s buttons while the box is open" % bar["buttons"])
         # The session ends while the box is open.
         wine.end_session()
         check(wait_for_exit(program) == 0, "exit code %d at the session's end" %
@@ -209,13 +260,30 @@ def session_at_96_dpi(wine, project1, box_text, folder):
     shutil.copy(project1, copy)
     with wine.start(copy) as program:
         window, client = shown(wine, program)
+        one_button(wine, task_bar, "Myprog")
         fail_the_check(wine)
+        error_box(wine, box_text, "Myprog")
+        type_keys(wine.env, "Return")
+        wait_for("the box to close", lambda: wine.box(box_text, "Myprog") is None, timeout=60,
+                 program=program)
+        # The focus in the answer field, the program minimised and restored:
+        # Shift+Tab and Enter from there check again, and the box comes back.
+        type_keys(wine.env, "Tab")
+        minimise_and_restore(wine, program, task_bar, window)
+        type_keys(wine.env, "shift+Tab", "Return")
         error_box(wine, box_text, "Myprog")
         type_keys(wine.env, "Return")
         wait_for("the box to close", lambda: wine.box(box_text, "Myprog") is None, timeout=60,
                  program=program)
         close_window(wine.env["DISPLAY"], window)
         check(wait_for_exit(program) == 0, "exit code %d after closing" % program.returncode)
+
+    # Close on the button closes the main window, which ends the program.
+    with wine.start(project1) as program:
+        shown(wine, program)
+        wine.task_bar(task_bar, "close")
+        check(wait_for_exit(program) == 0, "exit code %d after Close on the button" %
+              program.returncode)
 
 
 def session_at_120_dpi(wine, project1):
@@ -236,11 +304,12 @@ def session_at_120_dpi(wine, project1):
               program.returncode)
 
 
-def session(env, display_name, project1, box_text, scripts):
+def session(env, display_name, project1, box_text, task_bar, scripts):
     folder = tempfile.mkdtemp(prefix="heat-wine-")
     started = time.monotonic()
     try:
-        for dpi, run in ((96, lambda wine: session_at_96_dpi(wine, project1, box_text, folder)),
+        for dpi, run in ((96, lambda wine: session_at_96_dpi(wine, project1, box_text, task_bar,
+                                                             folder)),
                          (120, lambda wine: session_at_120_dpi(wine, project1))):
             wine = Wine(scripts, os.path.join(folder, "prefix-%d" % dpi), env, dpi)
             try:
@@ -253,5 +322,5 @@ def session(env, display_name, project1, box_text, scripts):
 
 
 if __name__ == "__main__":
-    sys.exit(run_on_display(__doc__, 3, ["xdotool", "xwd", "wine", "wineboot", "wineserver"],
+    sys.exit(run_on_display(__doc__, 4, ["xdotool", "xwd", "wine", "wineboot", "wineserver"],
                             session))

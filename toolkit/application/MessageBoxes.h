@@ -8,8 +8,9 @@
 
 namespace toolkit {
 
-// The error display: owned by the active window, if any, and modal for the
-// whole program; returns once it is closed.
+// The error display: owned by the application window where the system has
+// one (Windows), else by the active window, if any; modal for the whole
+// program; returns once it is closed.
 void ShowErrorBox(const QString& caption, const QString& text);
 
 // The start-up failure report: captioned "Application Error", without owner,

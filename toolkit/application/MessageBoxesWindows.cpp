@@ -5,26 +5,20 @@
 #include <vector>
 
 #include "rtl/WindowsText.h"
+#include "toolkit/application/ApplicationWindow.h"
 #include "toolkit/application/MessageBoxes.h"
+#include "toolkit/application/TApplication.h"
 
 namespace toolkit {
 
 namespace {
 
-// The application's own window, which no one sees: the owner of the error
-// display, as the program's design has it, so that the box belongs to the
-// program rather than to one of its windows.
-HWND ApplicationWindow() {
-    static const HWND window = [] {
-        WNDCLASSW type{};
-        type.lpfnWndProc = DefWindowProcW;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.lpszClassName = L"TApplication";
-        RegisterClassW(&type);
-        return CreateWindowExW(0, L"TApplication", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               type.hInstance, nullptr);
-    }();
-    return window;
+// The application window: the box is its last active popup, which its
+// task-bar button and Alt+Tab bring forward, also from behind other programs.
+HWND Owner() {
+    const TApplication* application = TApplication::Instance();
+    const ApplicationWindow* window = application ? application->Window() : nullptr;
+    return window ? reinterpret_cast<HWND>(window->Handle()) : nullptr;
 }
 
 // The program's windows that take input now; disabled while a box is open,
@@ -52,7 +46,7 @@ std::vector<HWND> DisableTaskWindows() {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
     const std::vector<HWND> disabled = DisableTaskWindows();
-    MessageBoxW(ApplicationWindow(), text.toStdWString().c_str(), caption.toStdWString().c_str(),
+    MessageBoxW(Owner(), text.toStdWString().c_str(), caption.toStdWString().c_str(),
                 MB_OK | MB_ICONERROR);
     for (const HWND window : disabled) EnableWindow(window, TRUE);
 }

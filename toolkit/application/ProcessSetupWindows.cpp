@@ -1,7 +1,9 @@
+#include <windows.h>
+
 #include "toolkit/application/ProcessSetup.h"
 
 namespace toolkit {
 
-void SetUpProcess() {}
+void SetUpProcess() { SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_SYSTEM_AWARE); }
 
 }  // namespace toolkit

@@ -4,8 +4,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
-#include <QResource>
 #include <QTranslator>
 
 #include <cstdio>
@@ -14,7 +12,9 @@
 #include "rtl/Exceptions.h"
 #include "rtl/ProgramFile.h"
 #include "toolkit/accessibility/AccessibleFactory.h"
+#include "toolkit/application/ApplicationIcon.h"
 #include "toolkit/application/ApplicationTitle.h"
+#include "toolkit/application/ApplicationWindow.h"
 #include "toolkit/application/DisplayFailure.h"
 #include "toolkit/application/ErrorDisplay.h"
 #include "toolkit/application/ProcessSetup.h"
@@ -24,7 +24,6 @@
 #include "toolkit/controls/Guard.h"
 #include "toolkit/graphics/FontMetrics.h"
 #include "toolkit/graphics/FontSystem.h"
-#include "toolkit/graphics/XpmImage.h"
 
 namespace toolkit {
 
@@ -42,15 +41,6 @@ class GuardedApplication : public QApplication {
         return handled;
     }
 };
-
-// MAINICON is an XPM, read by our own reader: a PNG would bring libpng's and
-// zlib's pages in for 32 by 32 pixels, and Qt's reader its plug-in search.
-QIcon LoadIcon() {
-    const QResource resource(QStringLiteral(":/icons/MAINICON.xpm"));
-    if (!resource.isValid()) return {};  // a program built without the icon
-    // Stored as it is: the text is read where the program file carries it.
-    return QIcon(QPixmap::fromImage(ReadXpm(resource.uncompressedData())));
-}
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
     const DisplayFailureGuard noDisplay;
@@ -94,7 +84,9 @@ TApplication::TApplication(int& argc, char** argv) {
     title_ = ApplicationTitle(QString::fromStdString(rtl::ProgramFileName())).toStdString();
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(LoadIcon());
+    QApplication::setWindowIcon(ApplicationIcon());
+    window_ = std::make_unique<ApplicationWindow>(QString::fromStdString(title_),
+                                                  QApplication::windowIcon());
     fontSystem.Wait();
     RegisterTahoma();
     if (QLocale::system().language() == QLocale::Russian) {
@@ -111,12 +103,16 @@ TApplication::TApplication(int& argc, char** argv) {
     }
 }
 
-// The members end after this, in reverse order: the translator (which takes
-// itself out of Qt's list), the registration, then Qt's application.
+// The members end after this, in reverse order: the application window
+// (which owns the main window on Windows, so it goes first), the translator
+// (which takes itself out of Qt's list), the registration, then Qt's
+// application.
 TApplication::~TApplication() {
     mainForm_.reset();
     delete systemEvents_;
 }
+
+void TApplication::AdoptMainForm(TForm& form) { window_->AdoptMainWindow(form); }
 
 int TApplication::Run() {
     if (!mainForm_) return 0;

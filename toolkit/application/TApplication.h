@@ -13,6 +13,7 @@ class QTranslator;
 
 namespace toolkit {
 
+class ApplicationWindow;
 class SystemEvents;
 
 class TApplication {
@@ -37,6 +38,7 @@ class TApplication {
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
         reference = form.get();
+        if (!mainForm_) AdoptMainForm(*form);
         try {
             form->Load();
         } catch (...) {
@@ -47,6 +49,8 @@ class TApplication {
     }
 
     TForm* MainForm() const { return mainForm_.get(); }
+    // The application's own window; none until the constructor has made it.
+    const ApplicationWindow* Window() const { return window_.get(); }
 
     // Runs the event loop until the main window closes or the session ends.
     int Run();
@@ -63,6 +67,9 @@ class TApplication {
         Registration& operator=(const Registration&) = delete;
     };
 
+    // Before the main window is first shown.
+    void AdoptMainForm(TForm& form);
+
     static TApplication* instance_;
 
     std::unique_ptr<QApplication> qt_;
@@ -71,6 +78,7 @@ class TApplication {
     std::unique_ptr<QTranslator> translator_;
     SystemEvents* systemEvents_ = nullptr;
     std::string title_;
+    std::unique_ptr<ApplicationWindow> window_;
     std::unique_ptr<TForm> mainForm_;
 };
 

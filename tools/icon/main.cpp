@@ -1,10 +1,13 @@
 // make_icon MAINICON.png [ICON_DIR [SHEET.png]]: draws the application icon.
 // MAINICON.png is the window's icon, 32 by 32 pixels in the 16-colour
 // palette; MAINICON.xpm beside it is the same picture as the program carries
-// it. ICON_DIR receives the menus' icons, NxN.png for each size of
-// kMenuSizes and scalable.svg, and Project1.ico, the program file's icon on
-// Windows. SHEET.png shows them all side by side, for the documentation. The
-// build's `icon` target runs it to refresh the committed files.
+// it, and WindowIconN.rgba the window's drawings of the other sizes that
+// title bars and lists of windows ask for (kWindowSizes), as raw RGBA bytes
+// that the program shows without decoding them. ICON_DIR receives the menus'
+// icons, NxN.png for each size of kMenuSizes and scalable.svg, and
+// Project1.ico, the program file's icon on Windows. SHEET.png shows them all
+// side by side, for the documentation. The build's `icon` target runs it to
+// refresh the committed files.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +28,10 @@ namespace {
 // The hicolor theme's usual sizes, up to what software centres show.
 constexpr std::array<int, 8> kMenuSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// Besides MAINICON's 32 pixels, the sizes of the window's icon: title bars
+// and lists of windows at 16 and 24, panels at 48.
+constexpr std::array<int, 3> kWindowSizes = {16, 24, 48};
+
 // Small icons are drawn pixel by pixel; from 48 pixels up, with vectors.
 QImage MenuIcon(int size) { return size < 48 ? icon::DrawPixelIcon(size) : icon::DrawScene(size); }
 
@@ -33,6 +40,28 @@ std::string WriteText(const std::string& text, const std::string& path) {
     file << text;
     file.close();
     return file ? std::string() : path + ": cannot write";
+}
+
+// R, G, B, A bytes a pixel, rows from the top, straight alpha: nothing else.
+std::string WriteRawRgba(const QImage& picture, const std::string& path) {
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    std::string bytes;
+    for (int y = 0; y < rgba.height(); ++y) {
+        bytes.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    }
+    return WriteText(bytes, path);
+}
+
+std::string WriteWindowIcons(const std::string& mainIconPath) {
+    const std::string::size_type slash = mainIconPath.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string(".") : mainIconPath.substr(0, slash);
+    for (int size : kWindowSizes) {
+        const std::string error =
+            WriteRawRgba(MenuIcon(size), dir + "/WindowIcon" + std::to_string(size) + ".rgba");
+        if (!error.empty()) return error;
+    }
+    return {};
 }
 
 // The sizes Windows asks for: 16 and 24 pixels in lists and menus, 32 (the
@@ -78,6 +107,7 @@ int main(int argc, char** argv) {
         xpm = xpm.substr(0, xpm.rfind('.')) + ".xpm";
         error = WriteText(icon::IndexedXpm(mainIcon), xpm);
     }
+    if (error.empty()) error = WriteWindowIcons(argv[1]);
     if (error.empty() && argc >= 3) error = WriteMenuIcons(mainIcon, argv[2]);
     if (error.empty() && argc == 4) error = WriteSheet(mainIcon, argv[3]);
     if (!error.empty()) {

@@ -1,9 +1,11 @@
-// What the application object does at run time: the error display and the
-// start-up failure box.
+// What the application object does at run time: its icon, the error display
+// and the start-up failure box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,36 @@
 #include "toolkit/controls/Guard.h"
 
 namespace {
+
+// Each size of the window's icon shows the drawing made for it: MAINICON at
+// 32 pixels, the menus' drawings at 16, 24 and 48 (not one of them shrunk or
+// stretched), pixel for pixel as the committed files have them.
+TEST(ApplicationIcon, HoldsTheDrawingMadeForEachSize) {
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes.size(), 4);
+    const struct {
+        int size;
+        const char* drawing;
+    } cases[] = {
+        {16, HEAT_MENU_ICONS "/16x16.png"},
+        {24, HEAT_MENU_ICONS "/24x24.png"},
+        {32, HEAT_MAIN_ICON},
+        {48, HEAT_MENU_ICONS "/48x48.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(sizes.contains(QSize(c.size, c.size))) << c.size;
+        // Premultiplied, as pixmaps hold their pixels: straight alpha would
+        // not survive the way there and back.
+        const QImage drawn = QImage(QString::fromUtf8(c.drawing))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(drawn.size(), QSize(c.size, c.size)) << c.drawing;
+        const QImage shown = icon.pixmap(QSize(c.size, c.size), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(shown == drawn) << "the " << c.size << "-pixel icon is not " << c.drawing;
+    }
+}
 
 TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
     const Shown failed = WhileRunning(
