@@ -1,6 +1,8 @@
-// What a check announces, as Qt's Windows bridge passes it to UI
-// Automation: a change of value to a text, which it raises as a
-// notification, one for the whole check since each cancels the one before.
+// What a check announces and how the fuel list is heard, as Qt's Windows
+// bridge passes them to UI Automation: a change of value to a text, which it
+// raises as a notification, one for the whole check since each cancels the
+// one before; and the chosen fuel as the list's value only, which Qt
+// announces itself.
 // Without the common dialogs, whose control numbers are named lbl1, edt1,
 // cbb1 and so on, as the window's fields are.
 #define WIN32_LEAN_AND_MEAN
@@ -91,6 +93,22 @@ TEST_F(Form1Accessibility, AGroupIsHeardInReadingOrder) {
     }
     EXPECT_EQ(Announced(heard_),
               std::vector<QString>{QStringLiteral("Правильный ответ: 1 кг. Неверно")});
+}
+
+// The fuel is the list's value alone; Qt announces each new one itself, so
+// the name, which Qt would announce too, stays the list's own.
+TEST_F(Form1Accessibility, TheListIsHeardWithItsFuelOnce) {
+    QAccessibleInterface* list = Of(Form().cbb1);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("вид топлива"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Дров"));
+    Form().cbb1->setCurrentIndex(4);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("вид топлива"));
+    EXPECT_EQ(EventsOf(Form().cbb1), std::vector<QAccessible::Event>{QAccessible::ValueChanged});
+    for (const Heard& h : heard_) {
+        if (h.type == QAccessible::ValueChanged) {
+            EXPECT_EQ(h.value, QStringLiteral("Киросина"));
+        }
+    }
 }
 
 }  // namespace
