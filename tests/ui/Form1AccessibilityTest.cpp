@@ -1,11 +1,7 @@
 // The main window as a screen reader meets it through Qt's accessibility
 // interfaces: names, descriptions and roles of every control, the tree that
-// leads to them, what a check announces and what review keys read.
-//
-// The offscreen platform has no active screen reader, so Qt hands no event to
-// an update handler; it still passes every event to the accessibility
-// bridges, as it would to a screen reader's. A bridge built into this test
-// listens there.
+// leads to them and what review keys read. What a check announces, and how
+// the fuel list is heard, is each system's (Form1Announcement<system>Test.cpp).
 #define QT_STATICPLUGIN
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
@@ -15,31 +11,15 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "Form1Fixture.h"
+#include "Form1Hearing.h"
 #include "rtl/Exceptions.h"
 #include "toolkit/controls/Announcement.h"
 #include "toolkit/description/Reader.h"
 
 namespace {
 
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    // When the event was sent: the description for a change of description,
-    // the new text for a change of text, else the object's name.
-    QString name;
-    QAccessible::Role role;
-};
-
 // Where the listening bridge writes; empty while no test listens.
 std::vector<Heard>* g_heard = nullptr;
-
-struct Listening {
-    explicit Listening(std::vector<Heard>& heard) { g_heard = &heard; }
-    ~Listening() { g_heard = nullptr; }
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-};
 
 class ListeningBridge : public QAccessibleBridge {
   public:
@@ -55,12 +35,19 @@ class ListeningBridge : public QAccessibleBridge {
                                    ? QAccessible::Description
                                    : QAccessible::Name);
         }
-        g_heard->push_back(
-            {event->type(), event->object(), text, iface ? iface->role() : QAccessible::NoRole});
+        QVariant value;
+        if (event->type() == QAccessible::ValueChanged) {
+            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        }
+        g_heard->push_back({event->type(), event->object(), text,
+                            iface ? iface->role() : QAccessible::NoRole, value});
     }
 };
 
 }  // namespace
+
+Listening::Listening(std::vector<Heard>& heard) { g_heard = &heard; }
+Listening::~Listening() { g_heard = nullptr; }
 
 class ListeningBridgePlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
@@ -78,43 +65,6 @@ class ListeningBridgePlugin : public QAccessibleBridgePlugin {
 };
 
 namespace {
-
-QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-// What was heard of `type` for `object`, in order.
-std::vector<QString> NamesHeard(const std::vector<Heard>& heard, QObject* object,
-                                QAccessible::Event type = QAccessible::NameChanged) {
-    std::vector<QString> names;
-    for (const Heard& h : heard) {
-        if (h.type == type && h.object == object) names.push_back(h.name);
-    }
-    return names;
-}
-
-// The names of the notifications that became showing, in order: what a
-// screen reader speaks wherever the focus is.
-std::vector<QString> Announced(const std::vector<Heard>& heard) {
-    std::vector<QString> names;
-    for (const Heard& h : heard) {
-        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) {
-            names.push_back(h.name);
-        }
-    }
-    return names;
-}
-
-class Form1Accessibility : public Form1Test {
-  protected:
-    void SetUp() override {
-        Form1Test::SetUp();
-        heard_.clear();  // what building the window sent
-    }
-    static QObject* Object(toolkit::TControl* control) { return dynamic_cast<QObject*>(control); }
-    std::vector<QString> NamesHeard(QObject* object) const { return ::NamesHeard(heard_, object); }
-
-    std::vector<Heard> heard_;
-    Listening listening_{heard_};
-};
 
 TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
     // The sentence is read with the contents of the controls in its gaps, and
@@ -151,8 +101,6 @@ TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
         {Form().edt2, QAccessible::EditableText, QStringLiteral("масса воды, кг"), question, true},
         {Form().edt3, QAccessible::EditableText, QStringLiteral("на сколько градусов нагреть"),
          question, true},
-        // Screen readers read the chosen item of a list from its name.
-        {Form().cbb1, QAccessible::ComboBox, QStringLiteral("вид топлива: Дров"), question, true},
     };
     for (const auto& c : cases) {
         const QString what = c.object->objectName();
@@ -168,16 +116,18 @@ TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
     }
     EXPECT_EQ(Of(Form().edt2)->text(QAccessible::Value), QStringLiteral("1"));
 
-    // The list's value is the chosen fuel and its position; name, value and
-    // the quoted sentence follow the choice, the name heard changing first.
+    // The list's value is the chosen fuel and its position; value and the
+    // quoted sentence follow the choice. Its name is each system's.
     QAccessibleInterface* list = Of(Form().cbb1);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Description), question);
+    EXPECT_TRUE(list->state().focusable);
     ASSERT_NE(list->valueInterface(), nullptr);
     EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Дров"));
     EXPECT_EQ(list->valueInterface()->maximumValue(), QVariant(5));
     Form().cbb1->setCurrentIndex(4);
     Form().edt2->setText(QStringLiteral("25"));
     EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Киросина"));
-    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("вид топлива: Киросина"));
     EXPECT_EQ(list->valueInterface()->currentValue(), QVariant(4));
     const QString changed = QStringLiteral(
         "Сколько Киросина нужно сжечь, чтобы нагреть воду массой 25 кг на 1 град. \u0421 ?");
@@ -188,14 +138,6 @@ TEST_F(Form1Accessibility, EveryControlHasItsRussianNameDescriptionAndRole) {
     }
     EXPECT_EQ(Of(Form().lbl1)->text(QAccessible::Name), changed);
     EXPECT_EQ(NamesHeard(Form().lbl1).back(), changed);
-    std::vector<QAccessible::Event> aboutList;
-    for (const Heard& h : heard_) {
-        if (h.object == Form().cbb1 && h.type != QAccessible::DescriptionChanged) {
-            aboutList.push_back(h.type);
-        }
-    }
-    EXPECT_EQ(aboutList, (std::vector<QAccessible::Event>{QAccessible::NameChanged,
-                                                          QAccessible::ValueChanged}));
     // A screen reader may choose too.
     list->valueInterface()->setCurrentValue(1);
     EXPECT_EQ(Form().cbb1->ItemIndex(), 1);
@@ -258,20 +200,10 @@ TEST_F(Form1Accessibility, TheWindowLeadsToEveryControlInReadingOrder) {
     EXPECT_TRUE(Of(Form().lbl2)->state().invisible);
 }
 
-TEST_F(Form1Accessibility, EveryCheckIsAnnouncedAndItsTextsCanBeReviewed) {
+TEST_F(Form1Accessibility, TheResultsCanBeReviewed) {
     Form().edt2->setText(QStringLiteral("5"));
-    Form().edt1->setText(QStringLiteral("41"));
-    ASSERT_EQ(Focused(), Form().btn1);
+    Key(Qt::Key_Return);
     const QString answer = QStringLiteral("Правильный ответ: 42 кг");
-    const std::vector<QString> wrong{answer, QStringLiteral("Неверно")};
-    // The correct answer first, then the verdict, as the check writes them;
-    // the same texts once more are heard once more.
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        heard_.clear();
-        Key(key);
-        EXPECT_EQ(Announced(heard_), wrong) << key;
-        EXPECT_EQ(Focused(), Form().btn1);
-    }
     EXPECT_EQ(Of(Form().lbl5)->text(QAccessible::Name), answer);
     EXPECT_EQ(Of(Form().lbl4)->text(QAccessible::Name), QStringLiteral("Неверно"));
 
@@ -289,24 +221,14 @@ TEST_F(Form1Accessibility, EveryCheckIsAnnouncedAndItsTextsCanBeReviewed) {
     EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
     EXPECT_TRUE(text->characterRect(text->characterCount()).isNull());
 
-    // A new verdict: the text of the label changes as well.
+    // A new verdict: the text of the label changes as well, the other's not.
     heard_.clear();
     Form().edt1->setText(QStringLiteral("42"));
     Key(Qt::Key_Space);
-    EXPECT_EQ(Announced(heard_), (std::vector<QString>{answer, QStringLiteral("Верно")}));
     EXPECT_EQ(NamesHeard(Form().lbl4), std::vector<QString>{QStringLiteral("Верно")});
     EXPECT_EQ(::NamesHeard(heard_, Form().lbl4, QAccessible::TextUpdated),
               std::vector<QString>{QStringLiteral("Верно")});
     EXPECT_TRUE(NamesHeard(Form().lbl5).empty());
-
-    // A failing answer: the new correct answer is heard, the old verdict is not.
-    heard_.clear();
-    Form().edt2->setText(QStringLiteral("10"));
-    Form().edt1->setText(QString());
-    const Shown shown = WithErrorDisplay([this] { QTest::keyClick(Form().btn1, Qt::Key_Return); });
-    EXPECT_EQ(shown.boxes, 1);
-    EXPECT_EQ(Announced(heard_), std::vector<QString>{QStringLiteral("Правильный ответ: 84 кг")});
-    EXPECT_EQ(Of(Form().lbl4)->text(QAccessible::Name), QStringLiteral("Верно"));
 }
 
 std::string WithReplaced(std::string text, const std::string& from, const std::string& to) {

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "toolkit/controls/ListReading.h"
+
 namespace toolkit {
 
 AccessibleComboBox::AccessibleComboBox(QComboBox* list)
@@ -18,12 +20,8 @@ void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType t) {
 
 QString AccessibleComboBox::text(QAccessible::Text t) const {
     switch (t) {
-        case QAccessible::Name: {
-            const QString name = widget()->accessibleName();
-            const QString chosen = text(QAccessible::Value);
-            if (name.isEmpty() || chosen.isEmpty()) return name.isEmpty() ? chosen : name;
-            return name + QStringLiteral(": ") + chosen;
-        }
+        case QAccessible::Name:
+            return ListName(widget()->accessibleName(), text(QAccessible::Value));
         case QAccessible::Value:
             return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
         default:

@@ -1,11 +1,9 @@
 // A list to choose from as a screen reader sees it. Qt on Linux names a list
 // by its selected item and leaves its meaning to a label that points at it;
 // the lists here lie in a sentence, with no such label, so their name is the
-// accessible name they carry followed by the selected item ("вид топлива:
-// Дров"), and the selected item is their value. Screen readers speak a new
-// value of the list with the focus, but read no item from a list in Qt's
-// terms (Qt tells them neither a text nor a selection): they hear the chosen
-// item in the name. The value's number is the item's position.
+// accessible name they carry, with the selected item in it where the
+// system's screen readers hear the item only there (ListReading.h), and the
+// selected item is their value. The value's number is the item's position.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "toolkit/controls/Announcement.h"
 #include "toolkit/controls/Guard.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/description/PropertyValues.h"
@@ -13,8 +14,14 @@ TButton::TButton(TForm& form) : TWinControl<QPushButton>(form) {
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    // What one click writes for screen readers to hear goes out when it ends,
+    // or fails, before the failure is shown.
     QObject::connect(this, &QAbstractButton::clicked, [this] {
-        if (OnClick) Guard([this] { OnClick(this); });
+        if (!OnClick) return;
+        Guard([this] {
+            const AnnouncementGroup together;
+            OnClick(this);
+        });
     });
 }
 

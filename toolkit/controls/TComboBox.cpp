@@ -1,4 +1,5 @@
 #include "toolkit/controls/TComboBox.h"
+#include "toolkit/controls/ListReading.h"
 #include "toolkit/controls/TForm.h"
 #include "toolkit/description/PropertyValues.h"
 
@@ -32,12 +33,14 @@ TComboBox::TComboBox(TForm& form) : TWinControl<QComboBox>(form) {
     InitColor(clWindow, false);
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
-    // Screen readers hear the chosen item in the list's name: they are told
-    // it changed before Qt tells them of the new value.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    });
+    // Where screen readers hear the chosen item in the list's name, they are
+    // told it changed before Qt tells them of the new value.
+    if (ChoiceRenamesList()) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        });
+    }
 }
 
 void TComboBox::SetItemIndex(int index) {

@@ -1,6 +1,6 @@
 // A list to choose from. As a drop-down list it takes no typed text; typing
 // a letter selects the first item that begins with it. Screen readers hear
-// the chosen item with the list's name (AccessibleComboBox).
+// the chosen item with the list's name (ListReading.h).
 #pragma once
 
 #include <QComboBox>

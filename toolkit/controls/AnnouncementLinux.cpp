@@ -32,4 +32,8 @@ void Announcement::Announce(const QString& text) {
     Send(this, QAccessible::ObjectShow);
 }
 
+// Orca queues what notifications say: each is heard as it is made.
+AnnouncementGroup::AnnouncementGroup() = default;
+AnnouncementGroup::~AnnouncementGroup() = default;
+
 }  // namespace toolkit
