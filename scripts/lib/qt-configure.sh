@@ -65,6 +65,10 @@ qt_unused_test="-no-feature-itemmodeltester"
 qt_program_features="$qt_unused_modules $qt_unused_core $qt_unused_gui $qt_unused_widgets
 $qt_unused_test"
 
+# CMake options for Qt's build, after configure's "--": Qt 6.4 looks for
+# PCRE2 as a required package even when regular expressions are off.
+qt_program_cmake_options="-DCMAKE_DISABLE_FIND_PACKAGE_WrapPCRE2=ON"
+
 # Compiled for size: the program's time goes to loading and the first frame,
 # not to loops in Qt.
 qt_size_options="-optimize-size"
