@@ -72,3 +72,38 @@ qt_program_cmake_options="-DCMAKE_DISABLE_FIND_PACKAGE_WrapPCRE2=ON"
 # Compiled for size: the program's time goes to loading and the first frame,
 # not to loops in Qt.
 qt_size_options="-optimize-size"
+
+# Mends Qt 6.4.2's source (the unpacked qtbase, $1) where it does not build
+# with the features above left out: Qt Widgets' compatibility functions are
+# built even for the tool and menu bars, and QApplication's event routing
+# closes its switch inside the drag-and-drop part. Each mend replaces text
+# that must be there once, and is not made twice.
+qt_mend_source() {
+    python3 - "$1" <<'PY'
+import sys
+
+MENDS = {
+    "src/widgets/compat/removed_api.cpp": [
+        ('\n#include "qtoolbar.h"\n', '\n#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"\n'),
+        ('\n#include "qmenubar.h"\n', '\n#endif\n#if QT_CONFIG(menubar)\n#include "qmenubar.h"\n'),
+        ("\n// #include <qotherheader.h>\n", "\n#endif\n// #include <qotherheader.h>\n"),
+    ],
+    "src/widgets/kernel/qapplication.cpp": [
+        ("            break;\n#endif\n        }\n        case QEvent::TouchBegin: {",
+         "            break;\n        }\n#endif\n        case QEvent::TouchBegin: {"),
+    ],
+}
+for name, mends in MENDS.items():
+    path = sys.argv[1] + "/" + name
+    with open(path, encoding="utf-8") as source:
+        text = source.read()
+    if all(new in text for _, new in mends):
+        continue
+    for old, new in mends:
+        if text.count(old) != 1:
+            sys.exit("qt_mend_source: %s is not as expected" % path)
+        text = text.replace(old, new)
+    with open(path, "w", encoding="utf-8") as source:
+        source.write(text)
+PY
+}
