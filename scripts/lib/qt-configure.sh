@@ -46,7 +46,7 @@ qt_unused_widgets="-no-feature-style-stylesheet -no-feature-effects -no-feature-
 -no-feature-datetimeedit -no-feature-stackedwidget -no-feature-textbrowser
 -no-feature-splashscreen -no-feature-splitter -no-feature-formlayout -no-feature-lcdnumber
 -no-feature-radiobutton -no-feature-spinbox -no-feature-tabbar -no-feature-tabwidget
--no-feature-fontcombobox -no-feature-toolbutton -no-feature-toolbar -no-feature-toolbox
+-no-feature-fontcombobox -no-feature-toolbar -no-feature-toolbox
 -no-feature-groupbox -no-feature-buttongroup -no-feature-mainwindow -no-feature-dockwidget
 -no-feature-mdiarea -no-feature-resizehandler -no-feature-statusbar -no-feature-menubar
 -no-feature-progressbar -no-feature-dial -no-feature-scroller -no-feature-graphicsview
@@ -75,8 +75,9 @@ qt_size_options="-optimize-size"
 
 # Mends Qt 6.4.2's source (the unpacked qtbase, $1) where it does not build
 # with the features above left out: Qt Widgets' compatibility functions are
-# built even for the tool and menu bars, and QApplication's event routing
-# closes its switch inside the drag-and-drop part. Each mend replaces text
+# built even for the tool and menu bars, QApplication's event routing closes
+# its switch inside the drag-and-drop part, and QAbstractButton includes the
+# application's private header only with button groups. Each mend replaces text
 # that must be there once, and is not made twice.
 qt_mend_source() {
     python3 - "$1" <<'PY'
@@ -87,6 +88,10 @@ MENDS = {
         ('\n#include "qtoolbar.h"\n', '\n#if QT_CONFIG(toolbar)\n#include "qtoolbar.h"\n'),
         ('\n#include "qmenubar.h"\n', '\n#endif\n#if QT_CONFIG(menubar)\n#include "qmenubar.h"\n'),
         ("\n// #include <qotherheader.h>\n", "\n#endif\n// #include <qotherheader.h>\n"),
+    ],
+    "src/widgets/widgets/qabstractbutton.cpp": [
+        ('#include "qabstractbutton_p.h"\n#include "qevent.h"\n',
+         '#include "qabstractbutton_p.h"\n#include "private/qapplication_p.h"\n#include "qevent.h"\n'),
     ],
     "src/widgets/kernel/qapplication.cpp": [
         ("            break;\n#endif\n        }\n        case QEvent::TouchBegin: {",
