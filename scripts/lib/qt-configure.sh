@@ -28,14 +28,15 @@ qt_unused_core="-no-feature-mimetype -no-feature-sharedmemory -no-feature-system
 -no-feature-commandlineparser -no-pcre -no-feature-future
 -no-feature-sha3-fast"
 
-# Qt Gui: rich and marked-up text, drag and drop, image formats other than
-# PNG, printing to PDF, the tray, undo stacks, validators, and painting in
-# more than 8 bits a channel.
+# Qt Gui: rich and marked-up text, image formats other than PNG and XPM
+# (which drag and drop, kept for the item views, needs), printing to PDF,
+# the tray, undo stacks, validators, and painting in more than 8 bits a
+# channel.
 qt_unused_gui="-no-feature-texthtmlparser -no-feature-textmarkdownreader
 -no-feature-textmarkdownwriter -no-feature-textodfwriter -no-feature-cssparser
--no-feature-draganddrop -no-feature-filesystemmodel -no-feature-movie
+-no-feature-filesystemmodel -no-feature-movie
 -no-feature-imageformatplugin -no-feature-imageformat_bmp -no-feature-imageformat_ppm
--no-feature-imageformat_xbm -no-feature-imageformat_xpm -no-feature-image_heuristic_mask
+-no-feature-imageformat_xbm -no-feature-image_heuristic_mask
 -no-feature-image_text -no-feature-picture -no-feature-pdf -no-feature-desktopservices
 -no-feature-systemtrayicon -no-feature-whatsthis -no-feature-undocommand
 -no-feature-validator -no-feature-raster-64bit -no-feature-raster-fp -no-feature-tabletevent"
@@ -75,8 +76,7 @@ qt_size_options="-optimize-size"
 
 # Mends Qt 6.4.2's source (the unpacked qtbase, $1) where it does not build
 # with the features above left out: Qt Widgets' compatibility functions are
-# built even for the tool and menu bars, QApplication's event routing closes
-# its switch inside the drag-and-drop part, and QAbstractButton includes the
+# built even for the tool and menu bars, and QAbstractButton includes the
 # application's private header only with button groups. Each mend replaces text
 # that must be there once, and is not made twice.
 qt_mend_source() {
@@ -92,10 +92,6 @@ MENDS = {
     "src/widgets/widgets/qabstractbutton.cpp": [
         ('#include "qabstractbutton_p.h"\n#include "qevent.h"\n',
          '#include "qabstractbutton_p.h"\n#include "private/qapplication_p.h"\n#include "qevent.h"\n'),
-    ],
-    "src/widgets/kernel/qapplication.cpp": [
-        ("            break;\n#endif\n        }\n        case QEvent::TouchBegin: {",
-         "            break;\n        }\n#endif\n        case QEvent::TouchBegin: {"),
     ],
 }
 for name, mends in MENDS.items():
