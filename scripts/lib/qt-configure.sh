@@ -76,9 +76,12 @@ qt_size_options="-optimize-size"
 
 # Mends Qt 6.4.2's source (the unpacked qtbase, $1) where it does not build
 # with the features above left out: Qt Widgets' compatibility functions are
-# built even for the tool and menu bars, and QAbstractButton includes the
-# application's private header only with button groups. Each mend replaces text
-# that must be there once, and is not made twice.
+# built even for the tool and menu bars, QAbstractButton includes the
+# application's private header only with button groups, and the Windows
+# Vista style includes the headers of widgets that are left out and casts to
+# their classes (a test by class name does the same without them). Each mend
+# replaces text that must be there as many times as it says, and is not made
+# twice.
 qt_mend_source() {
     python3 - "$1" <<'PY'
 import sys
@@ -89,6 +92,16 @@ MENDS = {
         ('\n#include "qmenubar.h"\n', '\n#endif\n#if QT_CONFIG(menubar)\n#include "qmenubar.h"\n'),
         ("\n// #include <qotherheader.h>\n", "\n#endif\n// #include <qotherheader.h>\n"),
     ],
+    "src/plugins/styles/windowsvista/qwindowsvistastyle_p_p.h": [
+        ("\n#include <%s.h>\n" % name, "\n#if QT_CONFIG(%s)\n#include <%s.h>\n#endif\n" % (feature, name))
+        for name, feature in (("qradiobutton", "radiobutton"), ("qgroupbox", "groupbox"),
+                              ("qtextedit", "textedit"), ("qinputdialog", "inputdialog"))
+    ],
+    "src/plugins/styles/windowsvista/qwindowsvistastyle.cpp": [
+        ("qobject_cast<const QInputDialog *> (widget)", '(widget && widget->inherits("QInputDialog"))'),
+        ("qobject_cast<QInputDialog *> (widget)", '(widget && widget->inherits("QInputDialog"))', 2),
+        ("qobject_cast<QGroupBox*>(widget)", '(widget && widget->inherits("QGroupBox"))', 2),
+    ],
     "src/widgets/widgets/qabstractbutton.cpp": [
         ('#include "qabstractbutton_p.h"\n#include "qevent.h"\n',
          '#include "qabstractbutton_p.h"\n#include "private/qapplication_p.h"\n#include "qevent.h"\n'),
@@ -98,10 +111,10 @@ for name, mends in MENDS.items():
     path = sys.argv[1] + "/" + name
     with open(path, encoding="utf-8") as source:
         text = source.read()
-    if all(new in text for _, new in mends):
+    if all(mend[1] in text for mend in mends):
         continue
-    for old, new in mends:
-        if text.count(old) != 1:
+    for old, new, *count in mends:
+        if text.count(old) != (count or [1])[0]:
             sys.exit("qt_mend_source: %s is not as expected" % path)
         text = text.replace(old, new)
     with open(path, "w", encoding="utf-8") as source:
