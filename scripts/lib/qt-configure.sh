@@ -30,8 +30,7 @@ qt_unused_core="-no-feature-mimetype -no-feature-sharedmemory -no-feature-system
 
 # Qt Gui: rich and marked-up text, image formats other than PNG and XPM
 # (which drag and drop, kept for the item views, needs), printing to PDF,
-# the tray, undo stacks, validators, and painting in more than 8 bits a
-# channel.
+# the tray, undo stacks, and painting in more than 8 bits a channel.
 qt_unused_gui="-no-feature-texthtmlparser -no-feature-textmarkdownreader
 -no-feature-textmarkdownwriter -no-feature-textodfwriter -no-feature-cssparser
 -no-feature-filesystemmodel -no-feature-movie
@@ -39,14 +38,16 @@ qt_unused_gui="-no-feature-texthtmlparser -no-feature-textmarkdownreader
 -no-feature-imageformat_xbm -no-feature-image_heuristic_mask
 -no-feature-image_text -no-feature-picture -no-feature-pdf -no-feature-desktopservices
 -no-feature-systemtrayicon -no-feature-whatsthis -no-feature-undocommand
--no-feature-validator -no-feature-raster-64bit -no-feature-raster-fp -no-feature-tabletevent"
+-no-feature-raster-64bit -no-feature-raster-fp -no-feature-tabletevent"
 
-# Qt Widgets: every widget, dialog and view that the window does not show.
+# Qt Widgets: every widget, dialog and view that the window does not show,
+# but for the tab bar and widget, the spin box (with validators) and the tree
+# view, without which the Windows Vista style of Qt 6.4 does not build.
 qt_unused_widgets="-no-feature-style-stylesheet -no-feature-effects -no-feature-treewidget
 -no-feature-listwidget -no-feature-tablewidget -no-feature-commandlinkbutton
--no-feature-datetimeedit -no-feature-stackedwidget -no-feature-textbrowser
+-no-feature-datetimeedit -no-feature-textbrowser
 -no-feature-splashscreen -no-feature-splitter -no-feature-formlayout -no-feature-lcdnumber
--no-feature-radiobutton -no-feature-spinbox -no-feature-tabbar -no-feature-tabwidget
+-no-feature-radiobutton
 -no-feature-fontcombobox -no-feature-toolbar -no-feature-toolbox
 -no-feature-groupbox -no-feature-buttongroup -no-feature-mainwindow -no-feature-dockwidget
 -no-feature-mdiarea -no-feature-resizehandler -no-feature-statusbar -no-feature-menubar
@@ -56,7 +57,7 @@ qt_unused_widgets="-no-feature-style-stylesheet -no-feature-effects -no-feature-
 -no-feature-calendarwidget -no-feature-keysequenceedit -no-feature-colordialog
 -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
 -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard -no-feature-tableview
--no-feature-treeview -no-feature-datawidgetmapper -no-feature-columnview
+-no-feature-datawidgetmapper -no-feature-columnview
 -no-feature-completer -no-feature-fscompleter -no-feature-undoview"
 
 # Qt Test: the model tester.
