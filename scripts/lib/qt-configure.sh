@@ -79,10 +79,10 @@ qt_size_options="-optimize-size"
 # with the features above left out: Qt Widgets' compatibility functions are
 # built even for the tool and menu bars, QAbstractButton includes the
 # application's private header only with button groups, and the Windows
-# Vista style includes the headers of widgets that are left out and casts to
-# their classes (a test by class name does the same without them). Each mend
-# replaces text that must be there as many times as it says, and is not made
-# twice.
+# Vista style includes the headers of widgets that are left out, casts to
+# their classes and to table views' (a test by class name does the same
+# without them) and draws tool bars. Each mend replaces text that must be
+# there as many times as it says, and is not made twice.
 qt_mend_source() {
     python3 - "$1" <<'PY'
 import sys
@@ -102,6 +102,12 @@ MENDS = {
         ("qobject_cast<const QInputDialog *> (widget)", '(widget && widget->inherits("QInputDialog"))'),
         ("qobject_cast<QInputDialog *> (widget)", '(widget && widget->inherits("QInputDialog"))', 2),
         ("qobject_cast<QGroupBox*>(widget)", '(widget && widget->inherits("QGroupBox"))', 2),
+        ("!qobject_cast<const QTableView*>(view)", '!view->inherits("QTableView")'),
+        ("qobject_cast<const QTableView*>(widget)", '(widget && widget->inherits("QTableView"))'),
+        ("    case CE_ToolBar:\n", "#if QT_CONFIG(toolbar)\n    case CE_ToolBar:\n"),
+        ("            QWindowsStyle::drawControl(element, &copyOpt, painter, widget);\n        }\n"
+         "        break;\n", "            QWindowsStyle::drawControl(element, &copyOpt, painter, widget);\n"
+         "        }\n        break;\n#endif\n"),
     ],
     "src/widgets/widgets/qabstractbutton.cpp": [
         ('#include "qabstractbutton_p.h"\n#include "qevent.h"\n',
