@@ -35,7 +35,8 @@ set(HEAT_LINKED_COMPONENTS qtbase qt-translations harfbuzz freetype libpng zlib 
 function(heat_add_class_packages program)
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${program}.map)
     target_link_options(${program} PRIVATE -Wl,-Map=${map})
-    set(sign ${windows_packaging}/sign "${HEAT_SIGN_PKCS12}" "${HEAT_SIGN_TIMESTAMP_URL}")
+    set(sign ${windows_packaging}/sign "--pkcs12=${HEAT_SIGN_PKCS12}"
+        "--timestamp=${HEAT_SIGN_TIMESTAMP_URL}")
     add_custom_command(OUTPUT ${HEAT_CLASS_FILES}/Project1.exe
         COMMAND ${CMAKE_COMMAND} -E make_directory ${HEAT_CLASS_FILES}
         COMMAND ${HEAT_STRIP} -o ${HEAT_CLASS_FILES}/Project1.exe $<TARGET_FILE:${program}>

@@ -81,8 +81,9 @@ qt_size_options="-optimize-size"
 # application's private header only with button groups, and the Windows
 # Vista style includes the headers of widgets that are left out, casts to
 # their classes and to table views' (a test by class name does the same
-# without them) and draws tool bars. Each mend replaces text that must be
-# there as many times as it says, and is not made twice.
+# without them) and draws tool bars; and two places that are all that links
+# the C++ library's locales and streams in. Each mend replaces text that
+# must be there as many times as it says, and is not made twice.
 qt_mend_source() {
     python3 - "$1" <<'PY'
 import sys
@@ -108,6 +109,25 @@ MENDS = {
         ("            QWindowsStyle::drawControl(element, &copyOpt, painter, widget);\n        }\n"
          "        break;\n", "            QWindowsStyle::drawControl(element, &copyOpt, painter, widget);\n"
          "        }\n        break;\n#endif\n"),
+    ],
+    # The C++ library's locales and streams, half a megabyte in a static
+    # program, for two places only: an ASCII lower case and a debugging dump.
+    "src/3rdparty/double-conversion/double-conversion/string-to-double.cc": [
+        ("  static const std::ctype<char>& cType =\n"
+         "      std::use_facet<std::ctype<char> >(std::locale::classic());\n"
+         "  return cType.tolower(ch);\n",
+         "  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;\n"),
+    ],
+    "src/widgets/kernel/qwidget.cpp": [
+        ("        std::stringstream s;\n"
+         "        s << '<'\n"
+         "          << q->width() << 'x' << q->height()\n"
+         "          << std::showpos << q->x() << q->y()\n"
+         "          << '>';\n"
+         "        flags += s.str();\n",
+         "        const auto signed_ = [](int n) { return (n < 0 ? \"\" : \"+\") + std::to_string(n); };\n"
+         "        flags += '<' + std::to_string(q->width()) + 'x' + std::to_string(q->height())\n"
+         "            + signed_(q->x()) + signed_(q->y()) + '>';\n"),
     ],
     "src/widgets/widgets/qabstractbutton.cpp": [
         ('#include "qabstractbutton_p.h"\n#include "qevent.h"\n',
