@@ -11,8 +11,6 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::~TForm1() = default;
-
 void TForm1::btn1Click(QObject* /*Sender*/) {
     const char separator = rtl::DecimalSeparator();
     const int position = cbb1->ItemIndex();

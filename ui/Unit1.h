@@ -16,10 +16,6 @@ class TLabel;
 class TForm1 : public toolkit::TForm {
   public:
     TForm1() = default;
-    // Out of line, so that the destructor and its thunks have one home: with
-    // link-time optimisation, MinGW's GCC 12 otherwise defines the thunks in
-    // every file that destroys a form.
-    ~TForm1() override;
 
     const char* ClassName() const override { return "TForm1"; }
 
