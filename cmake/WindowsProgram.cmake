@@ -9,37 +9,70 @@ function(heat_embed_qt_translations target)
 endfunction()
 
 # For a class, from the stripped program: the portable zip (the program, its
-# licence and a README for the teacher) and the installer package (MSI).
-# scripts/windows copies them into dist/.
+# licence, the notices of what is linked into it and a README for the
+# teacher) and the installer package (MSI). When HEAT_SIGN_PKCS12 names a
+# certificate, the program and the MSI are signed with it (the password
+# comes from the environment's HEAT_SIGN_PASSWORD at build time, so that it
+# is kept in no file of the build). scripts/windows copies them into dist/.
 find_program(HEAT_STRIP ${CMAKE_STRIP} x86_64-w64-mingw32-strip REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(HEAT_WIXL wixl REQUIRED)
+set(HEAT_SIGN_PKCS12 "" CACHE FILEPATH "A PKCS#12 certificate to sign the program and the MSI with")
+set(HEAT_SIGN_TIMESTAMP_URL "" CACHE STRING "A time-stamp server for the signatures (none: not stamped)")
+if(HEAT_SIGN_PKCS12)
+    find_program(HEAT_OSSLSIGNCODE osslsigncode REQUIRED)
+endif()
 set(HEAT_CLASS_FILES ${PROJECT_BINARY_DIR}/class)
 set(HEAT_ZIP ${PROJECT_BINARY_DIR}/teplovye-yavleniya-${PROJECT_VERSION}-windows-x64.zip)
 set(HEAT_MSI ${PROJECT_BINARY_DIR}/teplovye-yavleniya-${PROJECT_VERSION}-x64.msi)
 set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(notices ${PROJECT_SOURCE_DIR}/packaging/notices)
+# What the program links in, each with its notice; the test below checks the
+# list against the linker's map.
+set(HEAT_LINKED_COMPONENTS qtbase qt-translations harfbuzz freetype libpng zlib double-conversion
+    tinycbor easing qt-hashes siphash unicode-data imlib2-scaling x-region libjpeg-turbo mingw-w64
+    gcc-runtime)
 function(heat_add_class_packages program)
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${program}.map)
+    target_link_options(${program} PRIVATE -Wl,-Map=${map})
+    set(sign ${windows_packaging}/sign "--pkcs12=${HEAT_SIGN_PKCS12}"
+        "--timestamp=${HEAT_SIGN_TIMESTAMP_URL}")
     add_custom_command(OUTPUT ${HEAT_CLASS_FILES}/Project1.exe
         COMMAND ${CMAKE_COMMAND} -E make_directory ${HEAT_CLASS_FILES}
         COMMAND ${HEAT_STRIP} -o ${HEAT_CLASS_FILES}/Project1.exe $<TARGET_FILE:${program}>
-        DEPENDS ${program} VERBATIM)
+        COMMAND ${sign} ${HEAT_CLASS_FILES}/Project1.exe
+        DEPENDS ${program} ${windows_packaging}/sign VERBATIM)
     add_custom_command(OUTPUT ${HEAT_CLASS_FILES}/LICENSE.txt ${HEAT_CLASS_FILES}/README.txt
         COMMAND Python3::Interpreter ${windows_packaging}/make-texts ${PROJECT_VERSION}
                 ${PROJECT_SOURCE_DIR}/LICENSE ${windows_packaging}/README.txt.in ${HEAT_CLASS_FILES}
         DEPENDS ${windows_packaging}/make-texts ${PROJECT_SOURCE_DIR}/LICENSE
                 ${windows_packaging}/README.txt.in VERBATIM)
+    add_custom_command(OUTPUT ${HEAT_CLASS_FILES}/NOTICES.txt
+        COMMAND Python3::Interpreter ${notices}/make-notices --windows ${notices}/components
+                ${HEAT_WINDOWS_PREFIX}/notices ${HEAT_WINDOWS_PREFIX}/notices/sources
+                ${HEAT_CLASS_FILES}/NOTICES.txt ${HEAT_LINKED_COMPONENTS}
+        DEPENDS ${notices}/make-notices ${notices}/catalogue.py ${notices}/components VERBATIM)
+    set(texts ${HEAT_CLASS_FILES}/LICENSE.txt ${HEAT_CLASS_FILES}/NOTICES.txt
+        ${HEAT_CLASS_FILES}/README.txt)
     add_custom_command(OUTPUT ${HEAT_ZIP}
         COMMAND Python3::Interpreter ${windows_packaging}/make-zip ${HEAT_ZIP}
-                ${HEAT_CLASS_FILES}/Project1.exe ${HEAT_CLASS_FILES}/LICENSE.txt
-                ${HEAT_CLASS_FILES}/README.txt
-        DEPENDS ${windows_packaging}/make-zip ${HEAT_CLASS_FILES}/Project1.exe
-                ${HEAT_CLASS_FILES}/LICENSE.txt ${HEAT_CLASS_FILES}/README.txt VERBATIM)
+                ${HEAT_CLASS_FILES}/Project1.exe ${texts}
+        DEPENDS ${windows_packaging}/make-zip ${HEAT_CLASS_FILES}/Project1.exe ${texts} VERBATIM)
     add_custom_command(OUTPUT ${HEAT_MSI}
         COMMAND ${windows_packaging}/make-msi ${PROJECT_VERSION} ${HEAT_CLASS_FILES}/Project1.exe
                 ${HEAT_CLASS_FILES}/LICENSE.txt ${PROJECT_SOURCE_DIR}/packaging/icons/Project1.ico
-                ${HEAT_MSI}
+                ${HEAT_MSI} ${HEAT_CLASS_FILES}/NOTICES.txt
+        COMMAND ${sign} ${HEAT_MSI}
         DEPENDS ${windows_packaging}/make-msi ${windows_packaging}/Project1.wxs
-                ${HEAT_CLASS_FILES}/Project1.exe ${HEAT_CLASS_FILES}/LICENSE.txt
+                ${windows_packaging}/sign ${HEAT_CLASS_FILES}/Project1.exe
+                ${HEAT_CLASS_FILES}/LICENSE.txt ${HEAT_CLASS_FILES}/NOTICES.txt
                 ${PROJECT_SOURCE_DIR}/packaging/icons/Project1.ico VERBATIM)
     add_custom_target(class_packages ALL DEPENDS ${HEAT_ZIP} ${HEAT_MSI})
+    if(HEAT_TESTS)
+        # Every library and object file that the link used has its notice. The
+        # interpreter by its path: as a target it would be run under Wine.
+        add_test(NAME packaging.NoticesOfWhatIsLinked
+                 COMMAND ${Python3_EXECUTABLE} ${notices}/check-linked ${notices}/components ${map}
+                         ${HEAT_CLASS_FILES}/NOTICES.txt)
+    endif()
 endfunction()

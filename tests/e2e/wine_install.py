@@ -2,13 +2,13 @@
 """The Windows packages for a class, tried under Wine as a teacher and an
 administrator use them, in a fresh 64-bit prefix of its own.
 
-- The portable zip: exactly the program, LICENSE.txt and README.txt (UTF-8
-  with a byte-order mark, CR LF line ends); unpacked into a folder whose path
+- The portable zip: exactly the program, LICENSE.txt, NOTICES.txt and
+  README.txt (UTF-8 with a byte-order mark, CR LF line ends); unpacked into a folder whose path
   has Cyrillic letters and blanks, the program starts from there.
-- The MSI, installed silently (msiexec /i ... /qn): the program and its
-  licence in Program Files\\Тепловые явления, the Start-menu entry
-  "Тепловые явления" pointing at it with the program's icon, one entry among
-  the installed programs with the name, version and publisher; the program
+- The MSI, installed silently (msiexec /i ... /qn): the program, its
+  licence and notices in Program Files\\Тепловые явления, the Start-menu
+  entry "Тепловые явления" pointing at it with the program's icon, one entry
+  among the installed programs with the name, version, publisher and size; the program
   starts from its installed place (a screenshot of it is written). Removed
   silently by its file (msiexec /x ... /qn), nothing of it is left.
 - Installed again, then a newer build of the MSI over it: one entry, the new
@@ -17,6 +17,7 @@ administrator use them, in a fresh 64-bit prefix of its own.
 
 Usage: wine_install.py ZIP MSI MAKE_MSI PROGRAM_EXE LICENSE_TXT ICON SHORTCUT_INFO
                        SCRIPTS_DIR SCREENSHOT_PNG
+NOTICES.txt is taken from beside PROGRAM_EXE.
 Exit codes: 0 passed, 1 failed (also when a tool it needs is missing).
 """
 
@@ -103,8 +104,9 @@ def start_and_close(wine, program, screenshot=None):
 def portable_zip(wine, archive, program):
     with zipfile.ZipFile(archive) as opened:
         names = sorted(opened.namelist())
-        check(names == ["LICENSE.txt", "Project1.exe", "README.txt"], "the zip holds %r" % names)
-        for text in ("README.txt", "LICENSE.txt"):
+        check(names == ["LICENSE.txt", "NOTICES.txt", "Project1.exe", "README.txt"],
+              "the zip holds %r" % names)
+        for text in ("README.txt", "LICENSE.txt", "NOTICES.txt"):
             data = opened.read(text)
             check(data.startswith(b"\xef\xbb\xbf"), text + " has no byte-order mark")
             check(b"\n" not in data.replace(b"\r\n", b""), text + " has line ends other than CR LF")
@@ -128,7 +130,8 @@ def installed(wine, version, program, shortcut_info, screenshot=None):
     with open(program, "rb") as built:
         with open(wine.path(os.path.join(INSTALLED, "Project1.exe")), "rb") as copy:
             check(copy.read() == built.read(), "the installed program is another")
-    check(os.path.exists(wine.path(os.path.join(INSTALLED, "LICENSE.txt"))), "no LICENSE.txt")
+    for text in ("LICENSE.txt", "NOTICES.txt"):
+        check(os.path.exists(wine.path(os.path.join(INSTALLED, text))), "no " + text)
     link = shortcut(wine, shortcut_info)
     check(link, "no Start-menu entry " + NAME)
     code, said = wine.run(shortcut_info, wine.windows_path(link))
@@ -146,6 +149,9 @@ def installed(wine, version, program, shortcut_info, screenshot=None):
     (code, values), = ours.items()
     check(values.get("DisplayVersion") == version and values.get("Publisher") == PUBLISHER,
           "the entry: %r" % values)
+    size = values.get("EstimatedSize", "")
+    check(size.startswith("dword:") and int(size[6:], 16) >= os.path.getsize(program) // 1024,
+          "the entry's size is %r KiB" % size)
     start_and_close(wine, program_path, screenshot)
     return code
 
@@ -180,7 +186,9 @@ def session(env, display_name, archive, package, make_msi, program, license_txt,
             wine.msiexec("/i", package)
             installed(wine, version, program, shortcut_info)
             newer = os.path.join(folder, "teplovye-yavleniya-%s-x64.msi" % newer_version)
-            built = subprocess.run([make_msi, newer_version, program, license_txt, icon, newer],
+            notices = os.path.join(os.path.dirname(program), "NOTICES.txt")
+            built = subprocess.run([make_msi, newer_version, program, license_txt, icon, newer,
+                                    notices],
                                    capture_output=True, text=True)
             check(built.returncode == 0, "the newer package: " + built.stderr)
             wine.msiexec("/i", newer)
