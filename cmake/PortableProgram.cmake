@@ -15,6 +15,9 @@ function(heat_portable_program target)
     qt_add_resources(${target} qt_translations PREFIX /translations BASE ${heat_qt_translations}
                      FILES ${HEAT_QTBASE_RU})
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/linux/GlibcBaseline.c)
+    # The linker's map beside the program, against which scripts/linux-portable
+    # checks the notices.
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
-                        -Wl,--wrap=log,--wrap=pow,--wrap=pthread_cond_clockwait)
+                        -Wl,--wrap=log,--wrap=pow,--wrap=pthread_cond_clockwait
+                        -Wl,-Map=$<TARGET_FILE:${target}>.map)
 endfunction()
