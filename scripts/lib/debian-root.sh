@@ -32,12 +32,13 @@ release_digest() {
 # comma-separated list $3, from the main suite only, so that the root is
 # what its digest says. Its apt sources are that suite.
 make_root() {
-    archive="$(release_archive "$1")" || return 1
+    make_root_archive="$(release_archive "$1")" || return 1
     # In a mount namespace of its own: what debootstrap mounts in the root
     # goes away with it, even when it fails half-way.
     unshare --mount --propagation private debootstrap --variant=minbase --include="$3" \
-        --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$1" "$2" "$archive" || return 1
-    echo "deb $archive $1 main" >"$2/etc/apt/sources.list"
+        --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$1" "$2" "$make_root_archive" ||
+        return 1
+    echo "deb $make_root_archive $1 main" >"$2/etc/apt/sources.list"
     # No services start in a root.
     printf '#!/bin/sh\nexit 101\n' >"$2/usr/sbin/policy-rc.d"
     chmod +x "$2/usr/sbin/policy-rc.d"
@@ -50,12 +51,13 @@ make_root() {
 # mounts (the kernel's /proc, the machine's /dev and the folders given) end
 # with it. The command keeps the process: its id is the caller's child's.
 in_root() {
-    binds=""
+    # Names of their own: a function's variables are the caller's too.
+    in_root_binds=""
     while [ "$1" = -b ]; do
-        binds="$binds $2"
+        in_root_binds="$in_root_binds $2"
         shift 2
     done
-    root="$1"
+    in_root_folder="$1"
     shift
     # shellcheck disable=SC2016
     unshare --mount --propagation private sh -c '
@@ -69,5 +71,5 @@ in_root() {
             mount --bind "${bind%%:*}" "$root${bind#*:}"
         done
         exec chroot "$root" "$@"
-    ' in_root "$root" "$binds" "$@"
+    ' in_root "$in_root_folder" "$in_root_binds" "$@"
 }
