@@ -10,6 +10,11 @@ endif()
 find_file(HEAT_QTBASE_RU qtbase_ru.qm PATHS ${QT6_INSTALL_PREFIX}/translations NO_DEFAULT_PATH
           REQUIRED)
 get_filename_component(heat_qt_translations ${HEAT_QTBASE_RU} DIRECTORY)
+# The xcb utility libraries are linked from their archives; libxcb-image's
+# needs libxcb-util's, which its shared library would have brought: last on
+# the line, after every archive that uses it.
+find_library(HEAT_XCB_UTIL_ARCHIVE libxcb-util.a REQUIRED)
+string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " ${HEAT_XCB_UTIL_ARCHIVE}")
 
 function(heat_portable_program target)
     qt_add_resources(${target} qt_translations PREFIX /translations BASE ${heat_qt_translations}
