@@ -30,7 +30,8 @@ qt_unused_core="-no-feature-mimetype -no-feature-sharedmemory -no-feature-system
 
 # Qt Gui: rich and marked-up text, image formats other than PNG and XPM
 # (which drag and drop, kept for the item views, needs), printing to PDF,
-# the tray, undo stacks, and painting in more than 8 bits a channel.
+# the tray, undo stacks, painting in more than 8 bits a channel, and tablets
+# (whose Windows code Debian's repack of Qt leaves out).
 qt_unused_gui="-no-feature-texthtmlparser -no-feature-textmarkdownreader
 -no-feature-textmarkdownwriter -no-feature-textodfwriter -no-feature-cssparser
 -no-feature-filesystemmodel -no-feature-movie
@@ -72,7 +73,8 @@ $qt_unused_test"
 qt_program_cmake_options="-DCMAKE_DISABLE_FIND_PACKAGE_WrapPCRE2=ON"
 
 # Compiled for size: the program's time goes to loading and the first frame,
-# not to loops in Qt.
+# not to loops in Qt; under Wine it starts as fast as with Qt's -O2 and every
+# feature.
 qt_size_options="-optimize-size"
 
 # Mends Qt 6.4.2's source (the unpacked qtbase, $1) where it does not build
