@@ -83,3 +83,76 @@ write_source_entries() {
         return 1
     fi
 }
+
+# Prints, one a line as "URI SUITE COMPONENT...", the machine's enabled deb
+# entries of this release turned into entries of release $1 (a code name
+# such as bullseye): the same archives, with the suite's code name swapped,
+# so that -updates and -security follow. Options such as Signed-By are left
+# out: a root made from these entries has its own release's keys. Reads
+# folder $2 (/etc/apt by default), as write_source_entries does.
+release_entries() {
+    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    if [ -z "$codename" ]; then
+        echo "debian-sources: /etc/os-release names no release" >&2
+        return 1
+    fi
+    etc="${2:-/etc/apt}"
+    files=""
+    for file in "$etc/sources.list" "$etc"/sources.list.d/*.list "$etc"/sources.list.d/*.sources; do
+        [ -f "$file" ] && files="$files $file"
+    done
+    # shellcheck disable=SC2086
+    awk -v codename="$codename" -v wanted="$1" '
+        function swapped(suite) {
+            if (suite == codename) return wanted
+            if (index(suite, codename "-") == 1 || index(suite, codename "/") == 1)
+                return wanted substr(suite, length(codename) + 1)
+            return ""
+        }
+        function entry(uri, suites, components,    k, i, suite, s) {
+            k = split(suites, suite, /[ \t]+/)
+            for (i = 1; i <= k; i++) {
+                s = swapped(suite[i])
+                if (s != "" && !seen[uri " " s]++) print uri " " s " " components
+            }
+        }
+        function flush() {
+            if (binary && enabled && uris != "") {
+                n = split(uris, uri, /[ \t]+/)
+                for (j = 1; j <= n; j++) if (uri[j] != "") entry(uri[j], suites, components)
+            }
+            binary = 0; enabled = 1; uris = ""; suites = ""; components = ""
+        }
+        BEGIN { enabled = 1 }
+        FNR == 1 { flush(); deb822 = FILENAME ~ /\.sources$/ }
+        # A comment line inside a stanza does not end it.
+        deb822 && /^[ \t]*#/ { next }
+        { sub(/#.*/, "") }
+        !deb822 && $1 == "deb" {
+            rest = $0
+            if (match(rest, /\[[^]]*\]/)) rest = substr(rest, RSTART + RLENGTH)
+            else sub(/^[ \t]*deb/, "", rest)
+            gsub(/^[ \t]+|[ \t]+$/, "", rest)
+            k = split(rest, word, /[ \t]+/)
+            if (k >= 3) {
+                components = word[3]
+                for (i = 4; i <= k; i++) components = components " " word[i]
+                entry(word[1], word[2], components)
+            }
+            next
+        }
+        !deb822 { next }
+        /^[ \t]*$/ { flush(); next }
+        match($0, /^[A-Za-z0-9-]+:/) {
+            name = tolower(substr($0, 1, RLENGTH - 1))
+            value = substr($0, RLENGTH + 1)
+            gsub(/^[ \t]+|[ \t]+$/, "", value)
+            if (name == "types") binary = (" " value " ") ~ /[ \t]deb[ \t]/
+            else if (name == "enabled") enabled = tolower(value) != "no"
+            else if (name == "uris") uris = value
+            else if (name == "suites") suites = value
+            else if (name == "components") components = value
+        }
+        END { flush() }
+    ' /dev/null $files
+}

@@ -6,9 +6,11 @@
 
 namespace toolkit {
 
-// Tahoma's regular and bold files. Linux: Debian's fonts-wine, which
-// installs them outside fontconfig's path. Windows: the system's fonts
-// folder (FOLDERID_Fonts), where Windows keeps its own Tahoma.
+// Tahoma's regular and bold files, none when no folder holds both. Linux:
+// the program's own folder first (the portable program ships the pair
+// there), then Debian's fonts-wine, which installs them outside
+// fontconfig's path. Windows: the system's fonts folder (FOLDERID_Fonts),
+// where Windows keeps its own Tahoma.
 QStringList TahomaFiles();
 
 }  // namespace toolkit
