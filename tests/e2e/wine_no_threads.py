@@ -31,7 +31,11 @@ from xsession import TITLE, check, find_windows, run_on_display, wait_for, xdoto
 
 CAPTION = "Application Error"
 REPORT = "Exception EOutOfMemory in module Project1.exe at "
-# Tasks above those already there; the window needs far fewer.
+# Tasks above those already there; the window needs far fewer. The count of
+# those there is a moment's: Wine's services end threads of theirs after it,
+# which leaves the program a few more than counted, so the limits start
+# below it (a program that Wine could not start at all says so).
+FEWEST_MORE_TASKS = -8
 MOST_MORE_TASKS = 60
 
 
@@ -170,7 +174,9 @@ def session(env, display_name, project1, box_text, scripts):
             wine.start_services()
             there = wine.tasks()
             outcomes = {}
-            for more in range(1, MOST_MORE_TASKS + 1):
+            for more in range(FEWEST_MORE_TASKS, MOST_MORE_TASKS + 1):
+                if there + more < 1:
+                    continue
                 outcomes[more] = run_under(wine, project1, box_text, there + more)
                 if outcomes[more] == "window":
                     break
@@ -178,7 +184,7 @@ def session(env, display_name, project1, box_text, scripts):
             wine.stop()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    summary = ", ".join("+%d: %s" % item for item in outcomes.items())
+    summary = ", ".join("%+d: %s" % item for item in outcomes.items())
     check("report" in outcomes.values(), "no limit led to the box: " + summary)
     check("window" in outcomes.values(), "the window did not come up: " + summary)
     return "passed in %.1f s, above %d tasks: %s" % (time.monotonic() - started, there, summary)
