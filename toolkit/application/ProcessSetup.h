@@ -1,6 +1,8 @@
 // What the process needs of the system's C library before Qt starts.
 #pragma once
 
+#include <cstddef>
+
 namespace toolkit {
 
 // Linux: the program's few threads share one heap. Each further heap of the
@@ -9,5 +11,9 @@ namespace toolkit {
 // Qt does not survive an allocation that fails in its own threads.
 // Windows: one heap serves every thread already; nothing to do.
 void SetUpProcess();
+
+// Whether `bytes` of memory can be had now: taken from the system and given
+// back at once.
+bool MemoryAvailable(std::size_t bytes);
 
 }  // namespace toolkit
