@@ -12,11 +12,11 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
-    if (const auto answered = app::AnswerCommandLine(argc, argv)) return *answered;
-    app::UseDesktopName();
-    std::fesetround(FE_TONEAREST);
-    rtl::ReadFormatSettings();
     try {
+        if (const auto answered = app::AnswerCommandLine(argc, argv)) return *answered;
+        app::UseDesktopName();
+        std::fesetround(FE_TONEAREST);
+        rtl::ReadFormatSettings();
         toolkit::TApplication Application(argc, argv);
         const toolkit::JpegSupport jpegSupport;
         try {
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     } catch (const std::exception& failure) {
-        // The platform itself could not come up: reported without Qt.
+        // The platform itself could not come up (memory may have run out
+        // before it began): reported without Qt.
         toolkit::ReportStartupFailureWithoutQt(failure);
         return 1;
     }

@@ -19,8 +19,11 @@ import sys
 
 from xsession import TITLE, Failure, await_window, check, find_windows, run_on_display
 
-# Address-space limits in MiB, from failing to enough.
-LIMITS = range(80, 155, 5)
+# Address-space limits in MiB, from failing to enough: every MiB where the
+# start runs out at one step or another (a step whose libraries do not
+# survive a failed allocation is less than a MiB wide, and where it lies
+# moves with the machine's load), then in steps up to plenty.
+LIMITS = list(range(75, 116)) + list(range(120, 155, 5))
 REPORT = "Exception "  # the start-up failure report
 NO_DISPLAY = ": cannot open the display"
 

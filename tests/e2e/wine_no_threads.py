@@ -31,8 +31,17 @@ from xsession import TITLE, check, find_windows, run_on_display, wait_for, xdoto
 
 CAPTION = "Application Error"
 REPORT = "Exception EOutOfMemory in module Project1.exe at "
-# Tasks above those already there; the window needs far fewer.
+# Tasks above those already there; the window needs far fewer. The count of
+# those there is a moment's: Wine's services end threads of theirs after it,
+# which leaves the program a few more than counted, so the limits start
+# below it (a program that Wine could not start at all says so).
+FEWEST_MORE_TASKS = -8
 MOST_MORE_TASKS = 60
+# Wine's thread pools let an idle worker go after five seconds, so the
+# services' count falls for seconds after they were last busy: it is taken
+# once it has held for longer than that. Counted too high, a limit would let
+# the program have more threads than it says (seen: the window at +1).
+STEADY_SECONDS = 6.0
 
 
 def tasks_of(uid):
@@ -79,6 +88,19 @@ class OtherUser(WinePrefix):
 
     def tasks(self):
         return tasks_of(self.uid)
+
+    def steady_tasks(self, timeout=60.0):
+        """The user's tasks once their count has held for STEADY_SECONDS."""
+        started = time.monotonic()
+        count, since = self.tasks(), started
+        while time.monotonic() - since < STEADY_SECONDS:
+            check(time.monotonic() - started < timeout,
+                  "Wine's tasks did not settle within %d s" % timeout)
+            time.sleep(0.25)
+            now = self.tasks()
+            if now != count:
+                count, since = now, time.monotonic()
+        return count
 
     def start_services(self):
         """The wineserver, kept, Wine's services and its desktop, started
@@ -168,9 +190,11 @@ def session(env, display_name, project1, box_text, scripts):
         wine = OtherUser(scripts, os.path.join(folder, "prefix"), env)
         try:
             wine.start_services()
-            there = wine.tasks()
+            there = wine.steady_tasks()
             outcomes = {}
-            for more in range(1, MOST_MORE_TASKS + 1):
+            for more in range(FEWEST_MORE_TASKS, MOST_MORE_TASKS + 1):
+                if there + more < 1:
+                    continue
                 outcomes[more] = run_under(wine, project1, box_text, there + more)
                 if outcomes[more] == "window":
                     break
@@ -178,7 +202,7 @@ def session(env, display_name, project1, box_text, scripts):
             wine.stop()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    summary = ", ".join("+%d: %s" % item for item in outcomes.items())
+    summary = ", ".join("%+d: %s" % item for item in outcomes.items())
     check("report" in outcomes.values(), "no limit led to the box: " + summary)
     check("window" in outcomes.values(), "the window did not come up: " + summary)
     return "passed in %.1f s, above %d tasks: %s" % (time.monotonic() - started, there, summary)

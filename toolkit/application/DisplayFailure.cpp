@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "rtl/Exceptions.h"
 #include "rtl/ProgramFile.h"
+#include "toolkit/application/StartupFailure.h"
 
 namespace toolkit {
 
@@ -46,16 +48,28 @@ std::string FailureLine() {
     return program + "cannot open the display \"" + qgetenv(variable).toStdString() + "\"\n";
 }
 
+// Qt calls this from its logging, whose fatal path is noexcept: nothing may
+// escape it, and memory may be what the start ran out of.
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // The one fatal failure while the application object is made: no
         // windowing system could be started.
-        const std::string line = FailureLine();
-        std::fputs(line.c_str(), stderr);
+        try {
+            const std::string line = FailureLine();
+            std::fputs(line.c_str(), stderr);
+        } catch (...) {
+            // Not even the line could be made: memory is exhausted, which is
+            // why the plug-in could not be loaded either.
+            ReportStartupFailureWithoutQt(rtl::EOutOfMemory("Out of memory"));
+        }
         std::fflush(stderr);
         std::_Exit(1);
     }
-    held.push_back({type, QByteArray(context.category ? context.category : ""), text});
+    try {
+        held.push_back({type, QByteArray(context.category ? context.category : ""), text});
+    } catch (...) {
+        // Without memory the message is lost, not the start.
+    }
 }
 
 }  // namespace
@@ -64,11 +78,16 @@ DisplayFailureGuard::DisplayFailureGuard() : previous_(qInstallMessageHandler(Ho
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(previous_);
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(
-            nullptr, 0, nullptr,
-            message.category.isEmpty() ? nullptr : message.category.constData());
-        qt_message_output(message.type, context, message.text);
+    // Also run while a failure to make the application object unwinds: a
+    // message that cannot be passed on without memory is dropped.
+    try {
+        for (const HeldMessage& message : held) {
+            const QMessageLogContext context(
+                nullptr, 0, nullptr,
+                message.category.isEmpty() ? nullptr : message.category.constData());
+            qt_message_output(message.type, context, message.text);
+        }
+    } catch (...) {
     }
     held.clear();
 }

@@ -1,6 +1,8 @@
 // What the process needs of the system before Qt starts.
 #pragma once
 
+#include <cstddef>
+
 namespace toolkit {
 
 // Linux: the program's few threads share one heap. Each further heap of the
@@ -15,5 +17,9 @@ namespace toolkit {
 // given another awareness (a compatibility setting; Wine 8 makes every
 // process aware of each monitor, whatever its manifest says).
 void SetUpProcess();
+
+// Whether `bytes` of memory can be had now: taken from the system and given
+// back at once.
+bool MemoryAvailable(std::size_t bytes);
 
 }  // namespace toolkit

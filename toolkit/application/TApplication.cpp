@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +29,14 @@
 namespace toolkit {
 
 namespace {
+
+// Connecting to the display allocates in libraries that do not survive a
+// failed allocation: GLib aborts, libX11 and libxkbcommon crash, and Qt ends
+// the process or waits for ever on a thread that it cannot stop. So the
+// start goes on only where the memory that connecting takes is there: more
+// than the 15 MiB that Qt takes on X11, less than the 30 MiB of the whole
+// start, so that a start that could show its window still does.
+constexpr std::size_t kConnectingMemory = std::size_t(20) << 20;
 
 // The last resort: whatever a guard did not catch is shown here rather than
 // unwinding through the event loop.
@@ -63,6 +72,7 @@ TApplication::Registration::~Registration() {
 
 TApplication::TApplication(int& argc, char** argv) {
     SetUpProcess();
+    if (!MemoryAvailable(kConnectingMemory)) throw rtl::EOutOfMemory("Out of memory");
     // While Qt connects to the display.
     FontSystemWarmUp fontSystem;
     // The layout is stored in screen pixels and scales itself by the screen's
