@@ -28,6 +28,9 @@ from xsession import (TITLE, check, close_window, find_windows, run_on_display, 
                       type_keys, wait_for, wait_for_exit, wait_for_window, xdotool)
 
 ICON_SIZES = [16, 24, 32, 48]
+# What openbox says when the X server refused its connection.
+REFUSED = "Failed to open the display"
+MANAGER_STARTS = 5
 
 
 def xprop(env, window, *arguments):
@@ -109,17 +112,35 @@ def restores_the_focus(env, program, window):
     box_comes(env, program, "Project1", "the error box of Shift+Tab and Enter after the restore")
 
 
-def session(env, display_name, project1):
-    started = time.monotonic()
-    folder = tempfile.mkdtemp(prefix="heat-window-list-")
-    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
+def start_window_manager(env, folder):
+    """openbox, running and managing the display. The X server refuses a
+    connection now and then while clients come and go quickly (the polls
+    here): openbox refused says so and ends, and is started again."""
+    for attempt in range(MANAGER_STARTS):
+        said = os.path.join(folder, "openbox-%d.log" % attempt)
+        with open(said, "wb") as log:
+            # openbox gives its complaints on standard output, in English
+            # so that they can be told apart.
+            manager = subprocess.Popen(["openbox", "--sm-disable"],
+                                       env=dict(env, LC_MESSAGES="C"), stdout=log,
+                                       stderr=subprocess.STDOUT)
         wait_for("the window manager", lambda: manager.poll() is not None or "window id" in
                  subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
                                 capture_output=True, text=True, timeout=20).stdout)
-        check(manager.poll() is None, "openbox ended at start, exit code %s" % manager.returncode)
+        if manager.poll() is None:
+            return manager
+        with open(said, encoding="utf-8", errors="replace") as log:
+            complaint = log.read().strip()
+        check(REFUSED in complaint, "openbox ended at start, exit code %s: %s"
+              % (manager.returncode, complaint))
+    check(False, "openbox was refused the display %d times" % MANAGER_STARTS)
 
+
+def session(env, display_name, project1):
+    started = time.monotonic()
+    folder = tempfile.mkdtemp(prefix="heat-window-list-")
+    manager = start_window_manager(env, folder)
+    try:
         with running([project1], env) as program:
             window = wait_for_window(program, env)
             named(env, program, window, "Project1")
