@@ -2,17 +2,23 @@
 # Sourced by scripts/windows-toolchain: deb-src entries made from the
 # machine's own Debian entries, so that the project names no server.
 
+# The code name of this machine's release (bookworm).
+machine_codename() {
+    machine_codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    if [ -z "$machine_codename" ]; then
+        echo "debian-sources: /etc/os-release names no release" >&2
+        return 1
+    fi
+    echo "$machine_codename"
+}
+
 # Writes into folder $1 an empty sources.list and, in sources.list.d, a
 # deb-src twin of every enabled deb entry of this release in folder $2
 # (/etc/apt by default): an entry whose suite is the release's code name, or
 # that name with -updates, -security and the like. Each keeps its options,
 # such as Signed-By. Reads one-line .list files and deb822 .sources files.
 write_source_entries() {
-    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
-    if [ -z "$codename" ]; then
-        echo "windows-toolchain: /etc/os-release names no release" >&2
-        return 1
-    fi
+    codename="$(machine_codename)" || return 1
     etc="${2:-/etc/apt}"
     mkdir -p "$1/sources.list.d"
     : >"$1/sources.list"
@@ -91,11 +97,7 @@ write_source_entries() {
 # out: a root made from these entries has its own release's keys. Reads
 # folder $2 (/etc/apt by default), as write_source_entries does.
 release_entries() {
-    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
-    if [ -z "$codename" ]; then
-        echo "debian-sources: /etc/os-release names no release" >&2
-        return 1
-    fi
+    codename="$(machine_codename)" || return 1
     etc="${2:-/etc/apt}"
     files=""
     for file in "$etc/sources.list" "$etc"/sources.list.d/*.list "$etc"/sources.list.d/*.sources; do
