@@ -32,7 +32,16 @@ set(notices ${PROJECT_SOURCE_DIR}/packaging/notices)
 set(HEAT_LINKED_COMPONENTS qtbase qt-translations harfbuzz freetype libpng zlib double-conversion
     tinycbor easing qt-hashes siphash unicode-data imlib2-scaling x-region libjpeg-turbo mingw-w64
     gcc-runtime)
+# A program linked without the functions it never reaches, which GNU ld
+# keeps for their unwind tables (see cmake/windows-link-reached).
+function(heat_link_reached target)
+    set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
+                 "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached ${CMAKE_CURRENT_BINARY_DIR}/${target}.reached --")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached)
+endfunction()
+
 function(heat_add_class_packages program)
+    heat_link_reached(${program})
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${program}.map)
     target_link_options(${program} PRIVATE -Wl,-Map=${map})
     set(sign ${windows_packaging}/sign "--pkcs12=${HEAT_SIGN_PKCS12}"

@@ -19,14 +19,15 @@
 qt_unused_modules="-no-feature-network -no-feature-sql -no-feature-xml
 -no-feature-printsupport -no-feature-concurrent -no-opengl -no-feature-vulkan"
 
-# Qt Core: files, processes, text formats, models and calendars it never
+# Qt Core: files, processes, text formats, models, calendars and the parsing
+# of dates it never
 # reaches.
 qt_unused_core="-no-feature-mimetype -no-feature-sharedmemory -no-feature-systemsemaphore
 -no-feature-process -no-feature-xmlstream -no-feature-filesystemwatcher
 -no-feature-proxymodel -no-feature-stringlistmodel -no-feature-gestures
 -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-timezone
 -no-feature-commandlineparser -no-pcre -no-feature-future
--no-feature-sha3-fast"
+-no-feature-sha3-fast -no-feature-datetimeparser"
 
 # Qt Gui: rich and marked-up text, image formats other than PNG and XPM
 # (which drag and drop, kept for the item views, needs), printing to PDF,
