@@ -59,8 +59,23 @@ class Wine(WinePrefix):
         return "C:\\" + "\\".join(parts[1:])
 
     def msiexec(self, *arguments):
-        code, _ = self.run("msiexec", *arguments, "/qn")
-        check(code == 0, "msiexec %s /qn: exit code %d" % (" ".join(arguments), code))
+        # The installer's own log, for a failure to say more than its code.
+        log = os.path.join("drive_c", "msiexec.log")
+        if os.path.exists(self.path(log)):
+            os.remove(self.path(log))
+        code, _ = self.run("msiexec", *arguments, "/qn", "/l*v", self.windows_path(log))
+        check(code == 0, "msiexec %s /qn: exit code %d%s"
+              % (" ".join(arguments), code, self.log_tail(log)))
+
+    def log_tail(self, relative, lines=40):
+        """The end of a log that Windows wrote, as text; empty when none was written."""
+        if not os.path.exists(self.path(relative)):
+            return ", and it wrote no log"
+        with open(self.path(relative), "rb") as log:
+            data = log.read()
+        text = data.decode("utf-16" if data[:2] in (b"\xff\xfe", b"\xfe\xff") else "utf-8",
+                           "replace")
+        return "; the end of its log:\n" + "\n".join(text.splitlines()[-lines:])
 
     def registry(self, key):
         """The values below `key` as {subkey: {name: value}}; None when it is not there."""
