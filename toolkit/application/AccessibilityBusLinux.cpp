@@ -56,4 +56,6 @@ void ConnectAccessibilityBusAhead(QThreadPool& pool) {
     pool.start([] { QDBusConnection::sessionBus(); });
 }
 
+bool AccessibilityBusHasThread() { return true; }
+
 }  // namespace toolkit

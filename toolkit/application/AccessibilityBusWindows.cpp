@@ -4,4 +4,6 @@ namespace toolkit {
 
 void ConnectAccessibilityBusAhead(QThreadPool&) {}
 
+bool AccessibilityBusHasThread() { return false; }
+
 }  // namespace toolkit
