@@ -30,7 +30,7 @@ set(notices ${PROJECT_SOURCE_DIR}/packaging/notices)
 # What the program links in, each with its notice; the test below checks the
 # list against the linker's map.
 set(HEAT_LINKED_COMPONENTS qtbase qt-translations harfbuzz freetype libpng zlib double-conversion
-    tinycbor easing qt-hashes siphash unicode-data imlib2-scaling x-region libjpeg-turbo mingw-w64
+    tinycbor easing qt-hashes siphash unicode-data cldr imlib2-scaling x-region libjpeg-turbo mingw-w64
     gcc-runtime)
 # A program linked without the functions it never reaches, which GNU ld
 # keeps for their unwind tables (see cmake/windows-link-reached).
