@@ -15,10 +15,4 @@ namespace toolkit {
 // Windows: screen readers ask the window itself; nothing to do.
 void ConnectAccessibilityBusAhead(QThreadPool& pool);
 
-// Whether the bridge talks to the bus from a thread of Qt's own (Linux), so
-// that start-up must first make sure that one more thread can start. Under
-// Wine a thread that was ever started keeps about a megabyte after it ends,
-// so Windows tries no thread that nothing follows.
-bool AccessibilityBusHasThread();
-
 }  // namespace toolkit

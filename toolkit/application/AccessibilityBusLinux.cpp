@@ -56,6 +56,4 @@ void ConnectAccessibilityBusAhead(QThreadPool& pool) {
     pool.start([] { QDBusConnection::sessionBus(); });
 }
 
-bool AccessibilityBusHasThread() { return true; }
-
 }  // namespace toolkit

@@ -4,6 +4,4 @@ namespace toolkit {
 
 void ConnectAccessibilityBusAhead(QThreadPool&) {}
 
-bool AccessibilityBusHasThread() { return false; }
-
 }  // namespace toolkit

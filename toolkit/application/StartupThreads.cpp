@@ -43,7 +43,7 @@ bool StartQtThreads() {
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
     if (!PoolThreadRuns(*pool, kThreadStart)) return false;
-    if (AccessibilityBusHasThread() && !CanStartThread()) return false;
+    if (!CanStartThread()) return false;
     // The bridge's thread, started by the pool's right after the trial.
     ConnectAccessibilityBusAhead(*pool);
     return true;
