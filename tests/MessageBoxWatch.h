@@ -3,14 +3,16 @@
 // system's own on Windows.
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <functional>
+
+// The icon a box showed, whichever kind of box it was.
+enum class BoxIcon { None, Information, Warning, Critical, Question };
 
 struct Shown {
     int boxes = 0;
     QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    BoxIcon icon = BoxIcon::None;
     qsizetype buttons = 0;
     // The program's other windows take no input while the box is open.
     bool applicationModal = false;

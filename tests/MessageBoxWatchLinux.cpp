@@ -1,9 +1,30 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/MessageBoxWatch.h"
+
+namespace {
+
+BoxIcon IconOf(const QMessageBox& box) {
+    switch (box.icon()) {
+        case QMessageBox::Information:
+            return BoxIcon::Information;
+        case QMessageBox::Warning:
+            return BoxIcon::Warning;
+        case QMessageBox::Critical:
+            return BoxIcon::Critical;
+        case QMessageBox::Question:
+            return BoxIcon::Question;
+        case QMessageBox::NoIcon:
+            break;
+    }
+    return BoxIcon::None;
+}
+
+}  // namespace
 
 Shown WhileRunning(const std::function<void()>& action) {
     Shown shown;
@@ -15,7 +36,7 @@ Shown WhileRunning(const std::function<void()>& action) {
         ++shown.boxes;
         shown.caption = box->windowTitle();
         shown.text = box->text();
-        shown.icon = box->icon();
+        shown.icon = IconOf(*box);
         shown.buttons = box->buttons().size();
         shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

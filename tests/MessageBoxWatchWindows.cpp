@@ -39,7 +39,7 @@ Shown WhileRunning(const std::function<void()>& action) {
                 if (OfClass(child, L"Button") && IsWindowVisible(child)) ++shown.buttons;
                 if (OfClass(child, L"Static") &&
                     reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == error) {
-                    shown.icon = QMessageBox::Critical;
+                    shown.icon = BoxIcon::Critical;
                 }
             }
             shown.applicationModal = true;

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <functional>

@@ -254,7 +254,7 @@ TEST_F(Form1Test, AFailedCheckShowsTheErrorDisplayAndRunsOn) {
     EXPECT_EQ(shown.boxes, 1);
     EXPECT_EQ(shown.text, QStringLiteral("'' is not a valid floating point value."));
     EXPECT_EQ(shown.caption, QStringLiteral("ui_tests"));  // the title from this program's name
-    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.icon, BoxIcon::Critical);
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_TRUE(shown.applicationModal);
     // A bad mass changes neither label; the focus is back on the button.

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -58,7 +57,7 @@ TEST(ErrorDisplay, ShowsTheMessageUnderTheTitleAndDropsEAbort) {
     EXPECT_EQ(failed.boxes, 1);
     EXPECT_EQ(failed.caption, QStringLiteral("test_application"));
     EXPECT_EQ(failed.text, QStringLiteral("Floating point overflow."));
-    EXPECT_EQ(failed.icon, QMessageBox::Critical);
+    EXPECT_EQ(failed.icon, BoxIcon::Critical);
     EXPECT_EQ(failed.buttons, 1);
     // Failures that are not ours are shown the same way.
     const Shown foreign =
@@ -92,7 +91,7 @@ TEST(StartupFailureBox, IsCaptionedApplicationErrorWithOneOkButton) {
         QStringLiteral("Exception EResNotFound in module %1 at ").arg(module)))
         << shown.text.toStdString();
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral(".\r\nResource TForm1 not found.\r\n")));
-    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.icon, BoxIcon::Critical);
     EXPECT_EQ(shown.buttons, 1);
 }
 
