@@ -3,9 +3,28 @@
 # a class come from scripts/windows.
 find_file(HEAT_QTBASE_RU qtbase_ru.qm PATHS ${HEAT_WINDOWS_PREFIX}/translations
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(HEAT_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Of Qt's Russian texts, those of the classes that the program links in (a
+# quarter of them; see cmake/qt-translations). The test that the class
+# packages add checks this list against the program's link.
+set(HEAT_QT_TRANSLATION_CONTEXTS CloseButton QAccessibleActionInterface QApplication QComboBox
+    QCoreApplication QDialog QDialogButtonBox QFile QFileDevice QFontDatabase QGuiApplication
+    QIODevice QImageReader QImageWriter QJsonParseError QLibrary QLineEdit QPageSize QPlatformTheme
+    QPluginLoader QSaveFile QScrollBar QShortcut QStandardPaths QTabBar QUnicodeControlCharacterMenu
+    QWidget QWidgetTextControl)
+set(HEAT_PROGRAM_QTBASE_RU ${PROJECT_BINARY_DIR}/translations/qtbase_ru.qm)
+add_custom_command(OUTPUT ${HEAT_PROGRAM_QTBASE_RU}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/qt-translations trim ${HEAT_LCONVERT}
+            ${HEAT_QTBASE_RU} ${HEAT_PROGRAM_QTBASE_RU} ${HEAT_QT_TRANSLATION_CONTEXTS}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/qt-translations ${HEAT_QTBASE_RU} VERBATIM)
+add_custom_target(program_qt_translations DEPENDS ${HEAT_PROGRAM_QTBASE_RU})
 function(heat_embed_qt_translations target)
-    qt_add_resources(${target} qt_translations PREFIX /translations BASE ${HEAT_WINDOWS_PREFIX}/translations
-                     FILES ${HEAT_QTBASE_RU})
+    set_source_files_properties(${HEAT_PROGRAM_QTBASE_RU} TARGET_DIRECTORY ${target}
+                                PROPERTIES GENERATED TRUE)
+    # Compressed to a third, which rcc's default threshold (70 %) would not do.
+    qt_add_resources(${target} qt_translations PREFIX /translations OPTIONS --threshold 0
+                     BASE ${PROJECT_BINARY_DIR}/translations FILES ${HEAT_PROGRAM_QTBASE_RU})
+    add_dependencies(${target} program_qt_translations)
 endfunction()
 
 # For a class, from the stripped program: the portable zip (the program, its
@@ -83,5 +102,10 @@ function(heat_add_class_packages program)
         add_test(NAME packaging.NoticesOfWhatIsLinked
                  COMMAND ${Python3_EXECUTABLE} ${notices}/check-linked ${notices}/components ${map}
                          ${HEAT_CLASS_FILES}/NOTICES.txt)
+        # Qt's texts built in are exactly those of the classes linked in.
+        add_test(NAME packaging.QtTextsOfWhatIsLinked
+                 COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/qt-translations check
+                         ${HEAT_LCONVERT} ${HEAT_QTBASE_RU} ${HEAT_PROGRAM_QTBASE_RU} ${map}
+                         ${HEAT_QT_TRANSLATION_CONTEXTS})
     endif()
 endfunction()
