@@ -4,8 +4,8 @@
 find_file(HEAT_QTBASE_RU qtbase_ru.qm PATHS ${HEAT_WINDOWS_PREFIX}/translations
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(HEAT_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-# Of Qt's Russian texts, those of the classes that the program links in (a
-# quarter of them; see cmake/qt-translations). The test that the class
+# Of Qt's Russian texts, those of the classes that the program links in (28
+# contexts of 125; see cmake/qt-translations). The test that the class
 # packages add checks this list against the program's link.
 set(HEAT_QT_TRANSLATION_CONTEXTS CloseButton QAccessibleActionInterface QApplication QComboBox
     QCoreApplication QDialog QDialogButtonBox QFile QFileDevice QFontDatabase QGuiApplication
