@@ -52,17 +52,35 @@ set(HEAT_LINKED_COMPONENTS qtbase qt-translations harfbuzz freetype libpng zlib 
     tinycbor easing qt-hashes siphash unicode-data cldr imlib2-scaling x-region libjpeg-turbo mingw-w64
     gcc-runtime)
 # A program linked without the functions it never reaches, which GNU ld
-# keeps for their unwind tables (see cmake/windows-link-reached).
+# keeps for their unwind tables (see cmake/windows-link-reached); OPTIONS are
+# the script's (an order of the code, or the profiling layout).
 function(heat_link_reached target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OPTIONS")
+    list(JOIN arg_OPTIONS " " options)
     set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
-                 "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached ${CMAKE_CURRENT_BINARY_DIR}/${target}.reached --")
+                 "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached ${CMAKE_CURRENT_BINARY_DIR}/${target}.reached ${options} --")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached)
 endfunction()
 
+# The code that a start of the program runs, in the order that the link
+# places first (made by tools/startup/startup_order.py from a build with
+# HEAT_WINDOWS_STARTUP_PROFILE on, which links each function on a page of
+# its own for it).
+set(HEAT_STARTUP_ORDER ${PROJECT_SOURCE_DIR}/app/startup-order.windows.txt)
+option(HEAT_WINDOWS_STARTUP_PROFILE "Link the program for tools/startup/startup_order.py" OFF)
+
 function(heat_add_class_packages program)
-    heat_link_reached(${program})
+    if(HEAT_WINDOWS_STARTUP_PROFILE)
+        heat_link_reached(${program} OPTIONS --profile)
+    else()
+        heat_link_reached(${program} OPTIONS --order ${HEAT_STARTUP_ORDER})
+        set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${HEAT_STARTUP_ORDER})
+    endif()
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${program}.map)
-    target_link_options(${program} PRIVATE -Wl,-Map=${map})
+    # Sections on whole pages in the file, as in memory: Wine then maps the
+    # file's pages, and reads those that the start uses, where it otherwise
+    # reads the whole file into memory of its own. Windows maps it either way.
+    target_link_options(${program} PRIVATE -Wl,-Map=${map} -Wl,--file-alignment=0x1000)
     set(sign ${windows_packaging}/sign "--pkcs12=${HEAT_SIGN_PKCS12}"
         "--timestamp=${HEAT_SIGN_TIMESTAMP_URL}")
     add_custom_command(OUTPUT ${HEAT_CLASS_FILES}/Project1.exe
@@ -102,6 +120,12 @@ function(heat_add_class_packages program)
         add_test(NAME packaging.NoticesOfWhatIsLinked
                  COMMAND ${Python3_EXECUTABLE} ${notices}/check-linked ${notices}/components ${map}
                          ${HEAT_CLASS_FILES}/NOTICES.txt)
+        # The code that a start runs comes first, and its list is of this program.
+        if(NOT HEAT_WINDOWS_STARTUP_PROFILE)
+            add_test(NAME packaging.StartupCodeFirst
+                     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/windows-link-reached
+                             --check-order ${HEAT_STARTUP_ORDER} ${map})
+        endif()
         # Qt's texts built in are exactly those of the classes linked in.
         add_test(NAME packaging.QtTextsOfWhatIsLinked
                  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/qt-translations check
