@@ -188,12 +188,11 @@ def main():
         last = (address - base - rva + offset + length - 1) // PAGE
         return any(page in pages for page in range(first, last + 1))
 
-    order = []
-    total = 0
-    for pattern, address, length in placed:
-        if pattern not in order and any(touched(address, length, run) for run in runs):
-            order.append(pattern)
-            total += length
+    # A pattern that picks out several sections is run when any of them is.
+    hot = {pattern for pattern, address, length in placed
+           if any(touched(address, length, run) for run in runs)}
+    order = list(dict.fromkeys(pattern for pattern, _, _ in placed if pattern in hot))
+    total = sum(length for pattern, _, length in placed if pattern in hot)
     code_pages = {page for page in range(offset // PAGE, (offset + size + PAGE - 1) // PAGE)}
     counts = ", ".join(str(len(run & code_pages)) for run in runs)
     output.write_text("# The code that a start of the Windows program runs, placed first by its\n"
