@@ -32,12 +32,14 @@ ROOT = Path(__file__).resolve().parents[2]
 TITLE = "Тепловые явления"
 WINDOW_WAIT = 60  # seconds for the window, under load
 SETTLE = 1.5  # seconds after it shows, for its first frame
-PAGE = 0x1000
 
 # The link's own reading of its map.
 _loader = SourceFileLoader("windows_link_reached", str(ROOT / "cmake" / "windows-link-reached"))
 link = module_from_spec(spec_from_loader(_loader.name, _loader))
 _loader.exec_module(link)
+# The page of the profile's layout, which is also the page that the page
+# cache is read in (checked in main).
+PAGE = link.PAGE
 
 
 def fail(message):
@@ -156,6 +158,8 @@ def main():
     cache = build / "CMakeCache.txt"
     if "HEAT_WINDOWS_STARTUP_PROFILE:BOOL=ON" not in cache.read_text(encoding="utf-8"):
         fail("%s is not configured with -DHEAT_WINDOWS_STARTUP_PROFILE=ON" % build)
+    if mmap.PAGESIZE != PAGE:
+        fail("this machine's pages are %d bytes, not the layout's %d" % (mmap.PAGESIZE, PAGE))
     base, rva, offset, size = code_section(program)
     placed = link.placed_code(code_map)
     # Sections of one pattern (functions local to their files, of one name)
