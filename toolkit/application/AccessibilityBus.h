@@ -15,4 +15,8 @@ namespace toolkit {
 // Windows: screen readers ask the window itself; nothing to do.
 void ConnectAccessibilityBusAhead(QThreadPool& pool);
 
+// Whether the bridge to screen readers runs a thread of its own, which Qt
+// starts and then waits for: Linux's, which talks to the bus; not Windows'.
+bool AccessibilityBridgeHasThread();
+
 }  // namespace toolkit

@@ -56,4 +56,6 @@ void ConnectAccessibilityBusAhead(QThreadPool& pool) {
     pool.start([] { QDBusConnection::sessionBus(); });
 }
 
+bool AccessibilityBridgeHasThread() { return true; }
+
 }  // namespace toolkit

@@ -4,4 +4,6 @@ namespace toolkit {
 
 void ConnectAccessibilityBusAhead(QThreadPool&) {}
 
+bool AccessibilityBridgeHasThread() { return false; }
+
 }  // namespace toolkit

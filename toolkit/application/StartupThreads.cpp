@@ -2,9 +2,11 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "toolkit/application/AccessibilityBus.h"
 
@@ -14,9 +16,12 @@ namespace {
 
 // Long enough for a thread to be scheduled on a machine under heavy load.
 constexpr std::chrono::milliseconds kThreadStart(10000);
+// Far longer than a thread takes to start on an idle machine; a task that has
+// not run by then is asked about (each trial costs a thread's start, some
+// milliseconds under Wine).
+constexpr std::chrono::milliseconds kThreadLate(100);
 
-// Whether a thread can be started now: tried right before Qt starts one of
-// its own, while memory is as the trial found it.
+// Whether a thread can be started now.
 bool CanStartThread() {
     try {
         std::thread([] {}).join();
@@ -26,27 +31,50 @@ bool CanStartThread() {
     }
 }
 
+// A task for the pool's thread, and the semaphore that it releases: shared
+// with the task, so that a thread that starts after the waiter has given up
+// still finds it.
+std::shared_ptr<QSemaphore> StartPoolTask(QThreadPool& pool) {
+    auto ran = std::make_shared<QSemaphore>();
+    pool.start([ran] { ran->release(); });
+    return ran;
+}
+
+bool WaitFor(QSemaphore& semaphore, std::chrono::milliseconds wait) {
+    return semaphore.tryAcquire(1, static_cast<int>(wait.count()));
+}
+
+bool PoolTaskRan(QSemaphore& ran, std::chrono::milliseconds wait) {
+    if (WaitFor(ran, std::min(wait, kThreadLate))) return true;
+    // A pool thread that could not start never runs its task. When no thread
+    // can be started now, the pool's could not either: told at once.
+    if (wait <= kThreadLate || !CanStartThread()) return false;
+    return WaitFor(ran, wait - kThreadLate);
+}
+
 }  // namespace
 
 bool PoolThreadRuns(QThreadPool& pool, std::chrono::milliseconds wait) {
-    // Shared with the task: a thread that starts after the wait has given up
-    // still finds the semaphore it releases.
-    const auto started = std::make_shared<QSemaphore>();
-    pool.start([started] { started->release(); });
-    // A pool thread that could not start never runs its task.
-    return started->tryAcquire(1, static_cast<int>(wait.count()));
+    return PoolTaskRan(*StartPoolTask(pool), wait);
 }
 
-bool StartQtThreads() {
-    if (!CanStartThread()) return false;
+QtThreads::QtThreads() {
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
-    if (!PoolThreadRuns(*pool, kThreadStart)) return false;
-    if (!CanStartThread()) return false;
-    // The bridge's thread, started by the pool's right after the trial.
+    poolRan_ = StartPoolTask(*pool);
+    // The bridge's thread, started by the pool's after its first task.
+    if (AccessibilityBridgeHasThread() && !CanStartThread()) {
+        failed_ = true;
+        return;
+    }
     ConnectAccessibilityBusAhead(*pool);
-    return true;
+}
+
+bool QtThreads::Started() {
+    if (!failed_ && poolRan_)
+        failed_ = !PoolTaskRan(*std::exchange(poolRan_, nullptr), kThreadStart);
+    return !failed_;
 }
 
 }  // namespace toolkit

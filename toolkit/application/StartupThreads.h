@@ -7,7 +7,9 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
+class QSemaphore;
 class QThreadPool;
 
 namespace toolkit {
@@ -15,9 +17,20 @@ namespace toolkit {
 // Whether a thread of `pool` ran a task within `wait`.
 bool PoolThreadRuns(QThreadPool& pool, std::chrono::milliseconds wait);
 
-// False when a thread could not be started. The pool keeps one thread that
-// never expires, which is all that painting this window needs, so that Qt
-// starts no more of them later.
-bool StartQtThreads();
+// The threads, started by the constructor and told by Started(), so that the
+// pool's thread comes up while the start goes on. The pool keeps one thread
+// that never expires, which is all that painting this window needs, so that
+// Qt starts no more of them later.
+class QtThreads {
+  public:
+    QtThreads();
+    // False when a thread could not be started; waits for the pool's thread
+    // if it has not yet run.
+    bool Started();
+
+  private:
+    std::shared_ptr<QSemaphore> poolRan_;
+    bool failed_ = false;
+};
 
 }  // namespace toolkit

@@ -84,13 +84,7 @@ TApplication::TApplication(int& argc, char** argv) {
     systemEvents_ = new SystemEvents(qt_.get());
     // Before any form exists, so that screen readers find its painted controls.
     InstallAccessibleFactory();
-    if (!StartQtThreads()) {
-        // Qt's box would wait on the very threads that could not start; the
-        // process ends here, as Qt could not end without them either.
-        ReportStartupFailureWithoutQt(rtl::EOutOfMemory("Out of memory"));
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    QtThreads threads;
     title_ = ApplicationTitle(QString::fromStdString(rtl::ProgramFileName())).toStdString();
     // Windows keep their own titles exactly: Qt would append the program's name.
     QGuiApplication::setApplicationDisplayName(QString());
@@ -110,6 +104,14 @@ TApplication::TApplication(int& argc, char** argv) {
                 break;
             }
         }
+    }
+    // Before any form is built; the threads came up meanwhile.
+    if (!threads.Started()) {
+        // Qt's box would wait on the very threads that could not start; the
+        // process ends here, as Qt could not end without them either.
+        ReportStartupFailureWithoutQt(rtl::EOutOfMemory("Out of memory"));
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 }
 
