@@ -16,9 +16,9 @@ namespace {
 
 // Long enough for a thread to be scheduled on a machine under heavy load.
 constexpr std::chrono::milliseconds kThreadStart(10000);
-// Far longer than a thread takes to start on an idle machine; a task that has
-// not run by then is asked about (each trial costs a thread's start, some
-// milliseconds under Wine).
+// Far longer than a thread takes to start on an idle machine. Only a task that
+// has not run by then has a thread of our own tried, which costs a thread's
+// start (some milliseconds under Wine).
 constexpr std::chrono::milliseconds kThreadLate(100);
 
 // Whether a thread can be started now.

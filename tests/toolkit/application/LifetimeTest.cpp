@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "toolkit/application/StartupThreads.h"
 #include "toolkit/application/TApplication.h"
@@ -52,6 +53,21 @@ TEST(StartupThreads, ATaskThatStartsAfterTheWaitTouchesNothingOfTheWaiter) {
     EXPECT_FALSE(toolkit::PoolThreadRuns(pool, std::chrono::milliseconds(20)));
     EXPECT_TRUE(StackSurvivesTheLateTask(pool, gate)) << "the late task wrote on a dead frame";
     EXPECT_TRUE(toolkit::PoolThreadRuns(pool, std::chrono::seconds(10)));
+}
+
+// A pool thread that is only slow, here busy past the time after which the
+// trial asks whether threads can start at all, still counts as running.
+TEST(StartupThreads, ATaskThatRunsLateWithinTheWaitCounts) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        gate.release();
+    });
+    EXPECT_TRUE(toolkit::PoolThreadRuns(pool, std::chrono::seconds(10)));
+    opener.join();
 }
 
 }  // namespace
